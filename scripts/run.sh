@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the program and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run: no display (DISPLAY is not set); run it in a desktop session, or headless as: xvfb-run -a scripts/run.sh" >&2
+  exit 1
+fi
+"$root/scripts/build.sh" "$root/build" >&2
+exec "$root/build/app/tochkomer"
