@@ -1,0 +1,118 @@
+#include "board_painting.h"
+#include "painter_canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace tochkomer {
+namespace {
+
+constexpr QRgb Background = 0xff102030;
+
+QRgb opaque(TColor c) { return 0xff000000u | c; }
+
+QImage blankImage(int width = 646, int height = 320)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Background);
+    return image;
+}
+
+template <typename Draw>
+QImage draw(Draw drawing, QImage image = blankImage())
+{
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    drawing(canvas);
+    painter.end();
+    return image;
+}
+
+// The smallest rectangle holding every pixel of the given colour near (x, y).
+QRect extentOf(const QImage& image, QRect area, QRgb color)
+{
+    QRect extent;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == color)
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+TEST(PainterCanvas, EllipseOnASevenBoxIsASevenPixelDiscWithAOnePixelRim)
+{
+    const QImage image = draw([](Canvas& c) {
+        c.setPenColor(clMedGray);
+        c.setBrushColor(clPurple);
+        c.Ellipse(10, 20, 17, 27);
+    });
+    EXPECT_EQ(extentOf(image, QRect(0, 10, 30, 30), opaque(clMedGray)), QRect(10, 20, 7, 7));
+    EXPECT_EQ(image.pixel(13, 23), opaque(clPurple));
+    // The rim: the middle of each side is grey, the pixel within it purple.
+    for (QPoint rim : {QPoint(13, 20), QPoint(10, 23), QPoint(16, 23), QPoint(13, 26)})
+        EXPECT_EQ(image.pixel(rim), opaque(clMedGray)) << rim.x() << "," << rim.y();
+    for (QPoint inner : {QPoint(13, 21), QPoint(11, 23), QPoint(15, 23), QPoint(13, 25)})
+        EXPECT_EQ(image.pixel(inner), opaque(clPurple)) << inner.x() << "," << inner.y();
+    // A disc, not a square: the box's corners stay untouched.
+    for (QPoint corner : {QPoint(10, 20), QPoint(16, 20), QPoint(10, 26), QPoint(16, 26)})
+        EXPECT_EQ(image.pixel(corner), Background) << corner.x() << "," << corner.y();
+}
+
+TEST(PainterCanvas, RectangleCoversItsBoxLessTheRightAndBottomEdge)
+{
+    const QImage image = draw([](Canvas& c) {
+        c.setPenColor(clMedGray);
+        c.setBrushColor(clWhite);
+        c.Rectangle(5, 6, 25, 16);
+    });
+    EXPECT_EQ(extentOf(image, QRect(0, 0, 40, 30), opaque(clMedGray)), QRect(5, 6, 20, 10));
+    EXPECT_EQ(extentOf(image, QRect(0, 0, 40, 30), opaque(clWhite)), QRect(6, 7, 18, 8));
+}
+
+TEST(PainterCanvas, BoardAtDesignWidthHasSevenPixelDiscsWithGreyRims)
+{
+    const int W = 646;
+    const QImage image = draw([](Canvas& c) { PaintBoard(c, ComparisonState{}, W); });
+
+    // The panel's outline.
+    EXPECT_EQ(image.pixel(33, 77), opaque(clMedGray));
+    EXPECT_EQ(image.pixel(W - 33 - 1, 77), opaque(clMedGray));
+    EXPECT_EQ(image.pixel(W - 33, 77), Background);
+    EXPECT_EQ(image.pixel(33, 254), opaque(clMedGray));
+    EXPECT_EQ(image.pixel(33, 255), Background);
+    EXPECT_EQ(image.pixel(32, 100), Background);
+
+    struct Matrix {
+        int left, top, digit;
+    };
+    std::vector<Matrix> matrices;
+    for (int d = 0; d < DigitCount; ++d)
+        matrices.push_back({40 + 57 * d, 82, d});
+    matrices.push_back({40, 159, 0});
+    matrices.push_back({97, 159, 1});
+    for (const Matrix& m : matrices) {
+        for (int r = 0; r < GlyphRows; ++r) {
+            for (int c = 0; c < GlyphColumns; ++c) {
+                const int x = m.left + 10 * c, y = m.top + 10 * r;
+                SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                EXPECT_EQ(image.pixel(x + 3, y + 3), opaque(dotOf(m.digit, r, c) ? clPurple : clWhite));
+                EXPECT_EQ(extentOf(image, QRect(x - 2, y - 2, 11, 11), opaque(clMedGray)), QRect(x, y, 7, 7));
+            }
+        }
+    }
+}
+
+TEST(PainterCanvas, AnyWidthPaintsWithoutTrouble)
+{
+    // Below 66 the panel's box turns inside out; nothing may crash or assert.
+    for (int W : {0, 1, 10, 33, 34, 65, 66, 67, 200, 633, 634}) {
+        const QImage image = draw([W](Canvas& c) { PaintBoard(c, ComparisonState{}, W); });
+        // The circles never move: dot 2 of the digit 0 in the row stays purple.
+        EXPECT_EQ(image.pixel(53, 85), opaque(clPurple)) << "W " << W;
+    }
+}
+
+} // namespace
+} // namespace tochkomer
