@@ -1,0 +1,206 @@
+#include "Menu.h"
+
+#include "Unit3.h"
+#include "show_message.h"
+#include "step_commands.h"
+#include "system_colors.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+
+namespace tochkomer {
+
+namespace {
+
+void setupButton(QPushButton& button, QWidget& parent, const char* name, const QString& caption, QRect geometry)
+{
+    button.setParent(&parent);
+    button.setObjectName(QString::fromLatin1(name));
+    button.setText(caption);
+    button.setGeometry(geometry);
+    // Enter presses the focused button, as Space does; no button is the default.
+    button.setAutoDefault(true);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent),
+      board_(state_),
+      File1(QStringLiteral("&Файл")),
+      N1(QStringLiteral("&Выход")),
+      N2(QStringLiteral("&О программе"))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Точкомер"));
+    setWindowIcon(QIcon(QStringLiteral(":/tochkomer.png")));
+
+    QPalette background = board_.palette();
+    background.setColor(QPalette::Window, clGrayText());
+    board_.setPalette(background);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    board_.setFont(font);
+    setCentralWidget(&board_);
+
+    setupButton(Button1, board_, "Button1", QStringLiteral(">"), {56, 24, 25, 25});
+    setupButton(Button2, board_, "Button2", QStringLiteral(">>"), {112, 24, 49, 25});
+    setupButton(Button3, board_, "Button3", QStringLiteral(">>>"), {200, 24, 57, 25});
+    setupButton(Button4, board_, "Button4", QStringLiteral("&О программе"), {304, 24, 129, 25});
+    setupButton(Button5, board_, "Button5", QStringLiteral("&Выход"), {480, 24, 129, 25});
+    setTabOrder(&Button1, &Button2);
+    setTabOrder(&Button2, &Button3);
+    setTabOrder(&Button3, &Button4);
+    setTabOrder(&Button4, &Button5);
+
+    Label1.setObjectName(QStringLiteral("Label1"));
+    Label1.setParent(&board_);
+    Label1.setAutoFillBackground(true);
+    Label1.move(104, 280);
+    Label1.setText(QStringLiteral("Расстояние между данными элементами 0       Минимальрое расстояние неопределено"));
+    Label1.adjustSize();
+
+    File1.setObjectName(QStringLiteral("File1"));
+    N1.setObjectName(QStringLiteral("N1"));
+    N2.setObjectName(QStringLiteral("N2"));
+    File1.addAction(&N1);
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar()->addMenu(&File1);
+    menuBar()->addAction(&N2);
+
+    connect(&Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(&Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(&Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(&Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(&Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(&N1, &QAction::triggered, this, &TForm1::N1Click);
+    connect(&N2, &QAction::triggered, this, &TForm1::N2Click);
+
+    // Where no window manager draws a frame, this is the outer size as well.
+    resize(646, 364);
+    move(260, 111);
+    Button1.setFocus();
+
+    FormCreate();
+}
+
+void TForm1::setAboutWindow(TForm2& about)
+{
+    Form2 = &about;
+}
+
+void TForm1::FormCreate()
+{
+    ResetState(state_);
+}
+
+void TForm1::Button1Click()
+{
+    StepDot(state_, *this);
+    board_.repaintBoard();
+}
+
+void TForm1::Button2Click()
+{
+    StepPair(state_, *this);
+    board_.repaintBoard();
+}
+
+void TForm1::Button3Click()
+{
+    StepRow(state_, *this);
+    board_.repaintBoard();
+}
+
+void TForm1::Button4Click()
+{
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::Button5Click()
+{
+    close();
+}
+
+void TForm1::N1Click()
+{
+    close();
+}
+
+void TForm1::N2Click()
+{
+    // An About window already open stays where it is, even behind this one.
+    if (Form2->isVisible())
+        return;
+    Form2->show();
+    Form2->activateWindow();
+}
+
+void TForm1::showStatusText(const std::string& text)
+{
+    Label1.setText(QString::fromStdString(text));
+    Label1.adjustSize();
+}
+
+void TForm1::showFinalMessage(const std::string& text)
+{
+    ShowMessage(QString::fromStdString(text));
+}
+
+void TForm1::endWalk()
+{
+    Button1.setEnabled(false);
+    Button2.setEnabled(false);
+    Button3.setEnabled(false);
+}
+
+QPushButton* TForm1::buttonForMnemonic(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (QPushButton* button : {&Button1, &Button2, &Button3, &Button4, &Button5}) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    }
+    return nullptr;
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // A button and a menu-bar command share Alt+О. Qt would call that ambiguous and only move
+    // the focus; here the button takes its mnemonic, so claim the key before the shortcut map.
+    if (event->type() == QEvent::ShortcutOverride && buttonForMnemonic(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (QPushButton* button = buttonForMnemonic(*event)) {
+        button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // The About window goes down and comes back up with the main window.
+    if (event->type() == QEvent::WindowStateChange && Form2) {
+        if (isMinimized() && Form2->isVisible()) {
+            aboutHiddenWithMinimise_ = true;
+            Form2->hide();
+        } else if (!isMinimized() && aboutHiddenWithMinimise_) {
+            aboutHiddenWithMinimise_ = false;
+            Form2->show();
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace tochkomer

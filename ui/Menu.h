@@ -1,0 +1,65 @@
+#pragma once
+
+#include "board_view.h"
+#include "comparison_state.h"
+#include "engine_output.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+
+namespace tochkomer {
+
+class TForm2;
+
+// The main window: the three step buttons, About and Exit, the board and the status line.
+class TForm1 final : public QMainWindow, private EngineOutput {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The About window is made after the main window, as the program starts.
+    void setAboutWindow(TForm2& about);
+
+    const ComparisonState& comparisonState() const { return state_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void N1Click();
+    void N2Click();
+
+    void showStatusText(const std::string& text) override;
+    void showFinalMessage(const std::string& text) override;
+    void endWalk() override;
+
+    QPushButton* buttonForMnemonic(const QKeyEvent& key);
+
+    ComparisonState state_;
+    BoardView board_;
+    QPushButton Button1;
+    QPushButton Button2;
+    QPushButton Button3;
+    QPushButton Button4;
+    QPushButton Button5;
+    QLabel Label1;
+    QMenu File1;
+    QAction N1;
+    QAction N2;
+    TForm2* Form2 = nullptr;
+    bool aboutHiddenWithMinimise_ = false;
+};
+
+} // namespace tochkomer

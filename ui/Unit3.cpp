@@ -1,0 +1,93 @@
+#include "Unit3.h"
+
+#include "colors.h"
+#include "system_colors.h"
+
+#include <QStringList>
+
+namespace tochkomer {
+
+namespace {
+
+QFont sansSerif(int pixelSize)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+QString TForm2::aboutText()
+{
+    const QString credits = QString(70, u' ');
+    return QStringList{
+        QStringLiteral("Расстояние Хэмминга (Hamming's distance) — число отличающихся "),
+        QStringLiteral("бит в двух бинарных векторах. "),
+        QStringLiteral("Расстоянием Хэмминга для кода называют минимальное "),
+        QStringLiteral("расстояние между кодовыми словами. "),
+        QString(),
+        QStringLiteral("Визуализатор попарно сравнивает все цифры, чтобы просчитать "),
+        QStringLiteral("расстояние Хэмминга для каждой пары."),
+        QStringLiteral("Найденное минимальное значение расстояния Хэмминга по "),
+        QStringLiteral("всем парам и дает расстояние Хэмминга для кода."),
+        QString(),
+        QString(68, u' '),
+        credits + QStringLiteral("Точкомер — учебная программа"),
+        credits + QStringLiteral("о расстоянии Хэмминга кода цифр"),
+    }.join(u'\n');
+}
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("О программе"));
+    // The main window alone keeps the program running; this one is only ever hidden.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(374, 284);
+    move(413, 182);
+    setFont(sansSerif(15));
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, clAppWorkSpace());
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    Button1.setParent(this);
+    Button1.setObjectName(QStringLiteral("Button1"));
+    Button1.setText(QStringLiteral("Ок"));
+    Button1.setFont(sansSerif(12));
+    Button1.setGeometry(144, 216, 89, 25);
+    Button1.setAutoDefault(true); // Enter presses it when it has the focus, and only then
+
+    Memo1.setParent(this);
+    Memo1.setObjectName(QStringLiteral("Memo1"));
+    Memo1.setGeometry(8, 8, 353, 185);
+    Memo1.setFont(sansSerif(12));
+    QPalette cream = Memo1.palette();
+    cream.setColor(QPalette::Base, toQColor(clCream));
+    Memo1.setPalette(cream);
+    Memo1.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Memo1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1.setPlainText(aboutText());
+    Memo1.setReadOnly(true);
+    // Selectable and copyable, with a caret the keyboard can move down to the last lines.
+    Memo1.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1.setTabChangesFocus(true);
+
+    setTabOrder(&Button1, &Memo1);
+    Button1.setFocus();
+
+    connect(&Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::Button1Click()
+{
+    hide();
+}
+
+} // namespace tochkomer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace tochkomer {
+
+// The About window: a few sentences on the Hamming distance. Modeless, made once and
+// only ever hidden, never destroyed, while the program runs.
+class TForm2 final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    static QString aboutText();
+
+private:
+    void Button1Click();
+
+    QPushButton Button1;
+    QPlainTextEdit Memo1;
+};
+
+} // namespace tochkomer

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "comparison_state.h"
+
+#include <QWidget>
+
+namespace tochkomer {
+
+// The main window's client area: the window's background with the board painted on it.
+// The controls are its children, as they sit on the form.
+class BoardView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardView(const ComparisonState& state, QWidget* parent = nullptr);
+
+    // Brings the board on screen up to date before returning.
+    void repaintBoard();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const ComparisonState& state_;
+};
+
+} // namespace tochkomer
