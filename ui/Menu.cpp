@@ -14,6 +14,8 @@ namespace tochkomer {
 
 namespace {
 
+constexpr QSize DesignOuterSize(646, 364);
+
 void setupButton(QPushButton& button, QWidget& parent, const char* name, const QString& caption, QRect geometry)
 {
     button.setParent(&parent);
@@ -29,9 +31,9 @@ void setupButton(QPushButton& button, QWidget& parent, const char* name, const Q
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       board_(state_),
-      File1(QStringLiteral("&Файл")),
-      N1(QStringLiteral("&Выход")),
-      N2(QStringLiteral("&О программе"))
+      File1(QStringLiteral("&Файл"), this),
+      N1(QStringLiteral("&Выход"), this),
+      N2(QStringLiteral("&О программе"), this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Точкомер"));
@@ -78,12 +80,36 @@ TForm1::TForm1(QWidget* parent)
     connect(&N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(&N2, &QAction::triggered, this, &TForm1::N2Click);
 
-    // Where no window manager draws a frame, this is the outer size as well.
-    resize(646, 364);
+    resize(DesignOuterSize);
     move(260, 111);
     Button1.setFocus();
 
     FormCreate();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    fitOuterSize();
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    fitOuterSize(); // a window manager's frame may first show up here
+    QMainWindow::moveEvent(event);
+}
+
+void TForm1::fitOuterSize()
+{
+    // The design size is the outer size, frame included; where nothing draws a frame the
+    // window itself has it. Done once, as the frame first appears.
+    if (outerSizeFitted_)
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    outerSizeFitted_ = true;
+    resize(DesignOuterSize - frame);
 }
 
 void TForm1::setAboutWindow(TForm2& about)

@@ -30,6 +30,8 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void FormCreate();
@@ -46,6 +48,7 @@ private:
     void endWalk() override;
 
     QPushButton* buttonForMnemonic(const QKeyEvent& key);
+    void fitOuterSize();
 
     ComparisonState state_;
     BoardView board_;
@@ -60,6 +63,7 @@ private:
     QAction N2;
     TForm2* Form2 = nullptr;
     bool aboutHiddenWithMinimise_ = false;
+    bool outerSizeFitted_ = false;
 };
 
 } // namespace tochkomer

@@ -3,13 +3,12 @@
 #include "board_painting.h"
 #include "painter_canvas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tochkomer {
 
 namespace {
-// The rows the board covers at any width; the buttons above and the status line below lie
-// outside, so a step repaints only the board.
 constexpr int BoardTop = 77;
 constexpr int BoardBottom = 255;
 } // namespace
@@ -19,13 +18,21 @@ BoardView::BoardView(const ComparisonState& state, QWidget* parent) : QWidget(pa
     setAutoFillBackground(true);
 }
 
-void BoardView::repaintBoard()
+QRect BoardView::boardArea() const
 {
-    repaint(0, BoardTop, width(), BoardBottom - BoardTop);
+    return QRect(0, BoardTop, width(), BoardBottom - BoardTop);
 }
 
-void BoardView::paintEvent(QPaintEvent*)
+void BoardView::repaintBoard()
 {
+    repaint(boardArea());
+}
+
+void BoardView::paintEvent(QPaintEvent* event)
+{
+    // A button or the status line repainting over the background needs no board.
+    if (!event->region().intersects(boardArea()))
+        return;
     QPainter painter(this);
     PainterCanvas canvas(painter);
     // The board takes the window's outer width, frame included.

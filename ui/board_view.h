@@ -17,6 +17,10 @@ public:
     // Brings the board on screen up to date before returning.
     void repaintBoard();
 
+    // The band of the client area the board covers at any width; the buttons above and the
+    // status line below lie outside it.
+    QRect boardArea() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

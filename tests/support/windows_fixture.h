@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Menu.h"
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tochkomer::testing {
+
+// The two windows as the program makes them, with the main window shown and active.
+class WindowsTest : public ::testing::Test {
+protected:
+    WindowsTest()
+    {
+        Form1.setAboutWindow(Form2);
+        Form1.show();
+        Form1.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form1));
+    }
+
+    QPushButton& button(const char* name) { return *Form1.findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QLabel& label() { return *Form1.findChild<QLabel*>(QStringLiteral("Label1")); }
+    QAction& action(const char* name) { return *Form1.findChild<QAction*>(QString::fromLatin1(name)); }
+    QWidget& aboutControl(const char* name) { return *Form2.findChild<QWidget*>(QString::fromLatin1(name)); }
+    const ComparisonState& state() const { return Form1.comparisonState(); }
+
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // Alt with a (Cyrillic) letter, as the keyboard sends it: the key code is the upper case.
+    void pressAlt(QChar letter)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                            Qt::AltModifier);
+    }
+
+    TForm1 Form1;
+    TForm2 Form2;
+};
+
+} // namespace tochkomer::testing
