@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Starts the real program in an X window (run under xvfb-run), checks the board's pixels on
+# a screenshot, steps with the keyboard, checks again, and leaves through the Exit button.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$program" &
+pid=$!
+
+for _ in $(seq 100); do
+  xwininfo -root -tree | grep -q '"Точкомер"' && break
+  sleep 0.1
+done
+geometry=$(xwininfo -root -tree | grep '"Точкомер"' | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1)
+[ "$geometry" = "646x364+260+111" ] || fail "main window at $geometry, expected 646x364+260+111"
+
+shoot() { import -window root "$work/shot.png"; }
+# The colour of a pixel of the client area, as six hex digits.
+pixel() { convert "$work/shot.png" -format "%[hex:p{$((260 + $1)),$((client_top + $2))}]" info: | cut -c1-6 | tr a-f A-F; }
+
+# The client area starts under the menu bar: find the panel's top edge (client y 77), grey,
+# below the window's top; repaint may lag the mapping a little, so try for a while.
+client_top=""
+for _ in $(seq 50); do
+  shoot
+  edge=$(convert "$work/shot.png" -crop 1x200+360+111 txt:- | grep -m1 -i '#A0A0A4' | cut -d, -f2 | cut -d: -f1 || true)
+  if [ -n "$edge" ]; then client_top=$((111 + edge - 77)); break; fi
+  sleep 0.1
+done
+[ -n "$client_top" ] || fail "no board on the screen"
+echo "client area starts at y $client_top"
+
+expect() { # x y colour what
+  local got; got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
+}
+expect 53 85 800080 "the 0 in the row of digits"
+expect 43 162 FFFFFF "dot 1 of the first digit before a step"
+expect 100 162 FFFFFF "dot 1 of the second digit before a step"
+expect 33 100 A0A0A4 "the panel's left edge"
+
+xdotool key space # the ">" button has the focus
+for _ in $(seq 50); do
+  shoot
+  [ "$(pixel 43 162)" = "0000FF" ] && break
+  sleep 0.1
+done
+expect 43 162 0000FF "dot 1 of the first digit after one step"
+expect 100 162 0000FF "dot 1 of the second digit after one step"
+expect 157 162 FFFFFF "dot 1 of the difference matrix"
+
+xdotool key Tab Tab Tab Tab space # to "Выход" and press it
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the Exit button did not end the program"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the program exited with $status"
+echo "1 passed, 0 failed"
