@@ -1,23 +1,7 @@
-#include "Menu.h"
-#include "Unit3.h"
-#include "startup_guard.h"
+#include "program.h"
 
-#include <QApplication>
-#include <optional>
-
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
-    // The program takes no command line: the toolkit sees only the program's name.
-    int qtArgc = argc > 0 ? 1 : 0;
-    std::optional<QApplication> application;
-    {
-        tochkomer::StartupGuard guard;
-        application.emplace(qtArgc, argv);
-    }
-
-    tochkomer::TForm1 Form1;
-    tochkomer::TForm2 Form2;
-    Form1.setAboutWindow(Form2);
-    Form1.show();
-    return application->exec();
+    tochkomer::Program program(argv[0]);
+    return program.run();
 }

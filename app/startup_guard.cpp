@@ -39,8 +39,11 @@ void holdOrFail(QtMsgType type, const QMessageLogContext&, const QString& messag
 
 StartupGuard::StartupGuard() : previous_(qInstallMessageHandler(holdOrFail)) {}
 
-StartupGuard::~StartupGuard()
+void StartupGuard::release()
 {
+    if (released_)
+        return;
+    released_ = true;
     qInstallMessageHandler(previous_);
     for (const HeldMessage& m : heldMessages())
         qt_message_output(m.type, QMessageLogContext(), m.text);

@@ -1,0 +1,18 @@
+#include "program.h"
+
+namespace tochkomer {
+
+Program::Program(char* programName)
+    : argv_{programName, nullptr}, application_(argc_, argv_)
+{
+    startupGuard_.release();
+    Form1.setAboutWindow(Form2);
+}
+
+int Program::run()
+{
+    Form1.show();
+    return QApplication::exec();
+}
+
+} // namespace tochkomer

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Menu.h"
+#include "Unit3.h"
+#include "startup_guard.h"
+
+#include <QApplication>
+
+namespace tochkomer {
+
+// The program as it starts: the application object, then the main window, then the
+// About window, hidden. run() shows the main window and runs the event loop until it closes.
+class Program {
+public:
+    explicit Program(char* programName);
+
+    TForm1& mainWindow() { return Form1; }
+    int run();
+
+private:
+    // The toolkit sees only the program's name: the program takes no command line.
+    int argc_ = 1;
+    char* argv_[2];
+    StartupGuard startupGuard_;
+    QApplication application_;
+    TForm1 Form1;
+    TForm2 Form2;
+};
+
+} // namespace tochkomer
