@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -135,6 +136,12 @@ TEST_F(MainWindow, StepClickShowsStatusAndRepaintsTheBoardOnce)
     EXPECT_EQ(state().StepPos, 1);
     EXPECT_EQ(label().text(), status(0));
     EXPECT_EQ(paints, 1) << "the board is painted at once, inside the click";
+    // What the window shows before any further event: dot 1 of both digits is current.
+    const QImage shown = Form1.screen()->grabWindow(Form1.winId()).toImage();
+    for (QPoint dot : {QPoint(43, 162), QPoint(100, 162)}) {
+        const QPoint at = Form1.centralWidget()->mapTo(&Form1, dot) * shown.devicePixelRatio();
+        EXPECT_EQ(shown.pixel(at), QColor(Qt::blue).rgb()) << dot.x() << "," << dot.y();
+    }
 
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, 1) << "and not once more afterwards";

@@ -1,23 +1,12 @@
 #include "board_painting.h"
 
+#include "board_layout.h"
+
 namespace tochkomer {
 
+using namespace board;
+
 namespace {
-
-constexpr int PanelLeft = 33;
-constexpr int PanelTop = 77;
-constexpr int PanelBottom = 255;
-constexpr int PanelRightMargin = 33;
-
-constexpr int DotSize = 7;
-constexpr int DotPitch = 10;
-constexpr int DigitPitch = 57;
-constexpr int RowLeft = 40;
-constexpr int RowTop = 82;
-constexpr int MatrixTop = 159;
-constexpr int FirstMatrixLeft = 40;
-constexpr int SecondMatrixLeft = 97;
-constexpr int DiffMatrixLeft = 154;
 
 void paintDot(Canvas& canvas, int left, int top, int row, int column, TColor fill)
 {

@@ -1,5 +1,6 @@
 #include "board_view.h"
 
+#include "board_layout.h"
 #include "board_painting.h"
 #include "painter_canvas.h"
 
@@ -8,11 +9,6 @@
 
 namespace tochkomer {
 
-namespace {
-constexpr int BoardTop = 77;
-constexpr int BoardBottom = 255;
-} // namespace
-
 BoardView::BoardView(const ComparisonState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
     setAutoFillBackground(true);
@@ -20,12 +16,19 @@ BoardView::BoardView(const ComparisonState& state, QWidget* parent) : QWidget(pa
 
 QRect BoardView::boardArea() const
 {
-    return QRect(0, BoardTop, width(), BoardBottom - BoardTop);
+    return QRect(0, board::PanelTop, width(), board::PanelBottom - board::PanelTop);
+}
+
+QRect BoardView::pairArea()
+{
+    return QRect(board::FirstMatrixLeft, board::MatrixTop, board::PairMatricesRight - board::FirstMatrixLeft,
+                 board::PairMatricesBottom - board::MatrixTop);
 }
 
 void BoardView::repaintBoard()
 {
-    repaint(boardArea());
+    // Painting clips to this, which spares most of the 455 discs' drawing.
+    repaint(pairArea());
 }
 
 void BoardView::paintEvent(QPaintEvent* event)

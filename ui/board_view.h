@@ -14,12 +14,16 @@ class BoardView final : public QWidget {
 public:
     explicit BoardView(const ComparisonState& state, QWidget* parent = nullptr);
 
-    // Brings the board on screen up to date before returning.
+    // Brings the board on screen up to date after a step, before returning.
     void repaintBoard();
 
     // The band of the client area the board covers at any width; the buttons above and the
     // status line below lie outside it.
     QRect boardArea() const;
+
+    // The part of the board a step can change: the pair's two digits and their difference
+    // matrix. The panel and the row of digits stay as they are.
+    static QRect pairArea();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

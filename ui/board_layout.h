@@ -1,0 +1,29 @@
+#pragma once
+
+#include "glyphs.h"
+
+namespace tochkomer::board {
+
+// Where the board lies in the main window's client area, in pixels.
+inline constexpr int PanelLeft = 33;
+inline constexpr int PanelTop = 77;
+inline constexpr int PanelBottom = 255; // exclusive
+inline constexpr int PanelRightMargin = 33; // from the window's outer width
+
+inline constexpr int DotSize = 7;
+inline constexpr int DotPitch = 10;
+inline constexpr int DigitPitch = 57;
+inline constexpr int RowLeft = 40;
+inline constexpr int RowTop = 82;
+inline constexpr int MatrixTop = 159;
+inline constexpr int FirstMatrixLeft = 40;
+inline constexpr int SecondMatrixLeft = 97;
+inline constexpr int DiffMatrixLeft = 154;
+
+// One 5x7 matrix of dots spans this much; the pair's three matrices end at these edges (exclusive).
+inline constexpr int MatrixWidth = DotPitch * (GlyphColumns - 1) + DotSize;
+inline constexpr int MatrixHeight = DotPitch * (GlyphRows - 1) + DotSize;
+inline constexpr int PairMatricesRight = DiffMatrixLeft + MatrixWidth;
+inline constexpr int PairMatricesBottom = MatrixTop + MatrixHeight;
+
+} // namespace tochkomer::board
