@@ -2,9 +2,25 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform says so whenever a window asks for what it cannot do (raise,
+// grab the keyboard, ...); that is no news to these tests.
+void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, message);
+}
+
+} // namespace
+
 // GoogleTest's runner with the application object that widgets and the palette need.
 int main(int argc, char** argv)
 {
+    defaultHandler = qInstallMessageHandler(quietOffscreenNotices);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

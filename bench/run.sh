@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds an optimised tree and prints every figure: the benchmarks, then start-up.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-release
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOCHKOMER_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" >/dev/null
+"$build/bench/tochkomer_bench" 2> >(grep -v propagateSizeHints >&2)
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$root/bench/startup.sh" "$build" "${1:-15}"
