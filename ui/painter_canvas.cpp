@@ -3,21 +3,16 @@
 #include "system_colors.h"
 
 #include <QPainter>
-#include <QRect>
+#include <QPaintDevice>
+#include <QRectF>
 
 namespace tochkomer {
 
-namespace {
-// A 1-pixel pen covers the right and bottom edges of the rectangle it outlines,
-// so the shape's rectangle is one pixel short of the box in each direction.
-QRect shapeRect(int x1, int y1, int x2, int y2)
-{
-    return QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-}
-} // namespace
-
 PainterCanvas::PainterCanvas(QPainter& painter)
-    : painter_(painter), pen_(Qt::black, 1, Qt::SolidLine), brush_(Qt::white, Qt::SolidPattern)
+    : painter_(painter),
+      pen_(Qt::black, 1, Qt::SolidLine),
+      brush_(Qt::white, Qt::SolidPattern),
+      devicePixel_(1.0 / painter.device()->devicePixelRatio())
 {
     pen_.setCosmetic(true);
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -41,6 +36,14 @@ void PainterCanvas::setPenColor(TColor color)
         return;
     pen_.setColor(qcolor);
     painter_.setPen(pen_);
+}
+
+QRectF PainterCanvas::shapeRect(int x1, int y1, int x2, int y2) const
+{
+    // The 1-pixel pen covers the right and bottom edges of the rectangle it outlines, so the
+    // shape's rectangle is one (device) pixel short of the box: on a screen scaled by 2 a
+    // 7-pixel box becomes a 14-pixel disc, as it should.
+    return QRectF(x1, y1, x2 - x1 - devicePixel_, y2 - y1 - devicePixel_);
 }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)

@@ -6,10 +6,12 @@
 #include <QPen>
 
 class QPainter;
+class QRectF;
 
 namespace tochkomer {
 
-// The canvas over a QPainter: aliased shapes, so that a 7x7 box gives exactly a 7x7 disc.
+// The canvas over a QPainter: aliased shapes with a 1-pixel cosmetic pen, so that a 7x7 box
+// gives exactly a 7x7 disc.
 class PainterCanvas final : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);
@@ -20,9 +22,12 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2) override;
 
 private:
+    QRectF shapeRect(int x1, int y1, int x2, int y2) const;
+
     QPainter& painter_;
     QPen pen_;
     QBrush brush_;
+    const qreal devicePixel_;
 };
 
 } // namespace tochkomer
