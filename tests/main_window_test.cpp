@@ -21,7 +21,9 @@ const QString DesignStatus =
 
 QString status(int count, int minimum = UndefinedDistance)
 {
-    return QString::fromStdString(StatusText(ComparisonState{.MinDistance = minimum}, count));
+    ComparisonState state;
+    state.MinDistance = minimum;
+    return QString::fromStdString(StatusText(state, count));
 }
 
 TEST_F(MainWindow, OpensAsDesigned)
