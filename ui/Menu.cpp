@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "Unit3.h"
+#include "board_description.h"
 #include "show_message.h"
 #include "step_commands.h"
 #include "system_colors.h"
@@ -16,11 +17,13 @@ namespace {
 
 constexpr QSize DesignOuterSize(646, 364);
 
-void setupButton(QPushButton& button, QWidget& parent, const char* name, const QString& caption, QRect geometry)
+void setupButton(QPushButton& button, QWidget& parent, const char* name, const QString& caption, QRect geometry,
+                 const QString& spokenName)
 {
     button.setParent(&parent);
     button.setObjectName(QString::fromLatin1(name));
     button.setText(caption);
+    button.setAccessibleName(spokenName);
     button.setGeometry(geometry);
     // Enter presses the focused button, as Space does; no button is the default.
     button.setAutoDefault(true);
@@ -45,13 +48,19 @@ TForm1::TForm1(QWidget* parent)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     board_.setFont(font);
+    board_.setAccessibleName(QStringLiteral("Доска сравнения"));
     setCentralWidget(&board_);
 
-    setupButton(Button1, board_, "Button1", QStringLiteral(">"), {56, 24, 25, 25});
-    setupButton(Button2, board_, "Button2", QStringLiteral(">>"), {112, 24, 49, 25});
-    setupButton(Button3, board_, "Button3", QStringLiteral(">>>"), {200, 24, 57, 25});
-    setupButton(Button4, board_, "Button4", QStringLiteral("&О программе"), {304, 24, 129, 25});
-    setupButton(Button5, board_, "Button5", QStringLiteral("&Выход"), {480, 24, 129, 25});
+    // The arrows say nothing to a screen reader; the spoken names say what each button does.
+    setupButton(Button1, board_, "Button1", QStringLiteral(">"), {56, 24, 25, 25},
+                QStringLiteral("Сравнить следующую точку"));
+    setupButton(Button2, board_, "Button2", QStringLiteral(">>"), {112, 24, 49, 25},
+                QStringLiteral("Сравнить пару целиком или перейти к следующей паре"));
+    setupButton(Button3, board_, "Button3", QStringLiteral(">>>"), {200, 24, 57, 25},
+                QStringLiteral("Сравнить первую цифру со всеми следующими"));
+    setupButton(Button4, board_, "Button4", QStringLiteral("&О программе"), {304, 24, 129, 25},
+                QStringLiteral("О программе"));
+    setupButton(Button5, board_, "Button5", QStringLiteral("&Выход"), {480, 24, 129, 25}, QStringLiteral("Выход"));
     setTabOrder(&Button1, &Button2);
     setTabOrder(&Button2, &Button3);
     setTabOrder(&Button3, &Button4);
@@ -120,24 +129,31 @@ void TForm1::setAboutWindow(TForm2& about)
 void TForm1::FormCreate()
 {
     ResetState(state_);
+    board_.setAccessibleDescription(boardDescription(state_));
+}
+
+void TForm1::showBoard()
+{
+    board_.repaintBoard();
+    board_.setAccessibleDescription(boardDescription(state_));
 }
 
 void TForm1::Button1Click()
 {
     StepDot(state_, *this);
-    board_.repaintBoard();
+    showBoard();
 }
 
 void TForm1::Button2Click()
 {
     StepPair(state_, *this);
-    board_.repaintBoard();
+    showBoard();
 }
 
 void TForm1::Button3Click()
 {
     StepRow(state_, *this);
-    board_.repaintBoard();
+    showBoard();
 }
 
 void TForm1::Button4Click()

@@ -43,6 +43,9 @@ private:
     void N1Click();
     void N2Click();
 
+    // Brings the board up to date at once, on screen and for a screen reader, after a step.
+    void showBoard();
+
     void showStatusText(const std::string& text) override;
     void showFinalMessage(const std::string& text) override;
     void endWalk() override;

@@ -59,11 +59,13 @@ TForm2::TForm2(QWidget* parent)
     Button1.setText(QStringLiteral("Ок"));
     Button1.setFont(sansSerif(12));
     Button1.setGeometry(144, 216, 89, 25);
+    Button1.setAccessibleName(QStringLiteral("Закрыть окно «О программе»"));
     Button1.setAutoDefault(true); // Enter presses it when it has the focus, and only then
 
     Memo1.setParent(this);
     Memo1.setObjectName(QStringLiteral("Memo1"));
     Memo1.setGeometry(8, 8, 353, 185);
+    Memo1.setAccessibleName(QStringLiteral("О расстоянии Хэмминга"));
     Memo1.setFont(sansSerif(12));
     QPalette cream = Memo1.palette();
     cream.setColor(QPalette::Base, toQColor(clCream));

@@ -1,0 +1,70 @@
+#include "support/windows_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+
+
+namespace tochkomer {
+namespace {
+
+using Accessibility = testing::WindowsTest;
+
+QString spoken(QObject& object, QAccessible::Text what = QAccessible::Name)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&object);
+    return face ? face->text(what) : QStringLiteral("<no interface>");
+}
+
+TEST_F(Accessibility, EveryControlSaysWhatItDoes)
+{
+    struct Case {
+        const char* name;
+        const char* spokenName;
+    };
+    const Case cases[] = {
+        {"Button1", "Сравнить следующую точку"},
+        {"Button2", "Сравнить пару целиком или перейти к следующей паре"},
+        {"Button3", "Сравнить первую цифру со всеми следующими"},
+        {"Button4", "О программе"},
+        {"Button5", "Выход"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spoken(button(c.name)), QString::fromUtf8(c.spokenName)) << c.name;
+    EXPECT_EQ(spoken(*Form1.centralWidget()), QStringLiteral("Доска сравнения"));
+    // The status line is read as it stands. With no fixed name of its own, Qt announces each
+    // new text as a name change.
+    EXPECT_TRUE(label().accessibleName().isEmpty());
+    QTest::mouseClick(&button("Button2"), Qt::LeftButton);
+    EXPECT_EQ(spoken(label()), label().text());
+    EXPECT_EQ(spoken(aboutControl("Button1")), QStringLiteral("Закрыть окно «О программе»"));
+    EXPECT_FALSE(spoken(aboutControl("Memo1")).isEmpty());
+}
+
+TEST_F(Accessibility, BoardDescriptionFollowsTheWalk)
+{
+    const auto description = [this] { return spoken(*Form1.centralWidget(), QAccessible::Description); };
+    EXPECT_EQ(description(),
+              QStringLiteral("Сравниваются цифры 0 и 1. Точки ещё не сравнивались. Отличающихся точек не отмечено."));
+
+    for (int i = 0; i < 13; ++i)
+        QTest::mouseClick(&button("Button1"), Qt::LeftButton);
+    // Of dots 1 to 13, the 0 and the 1 differ at 2, 4, 6, 7 and 13 (row 0: 01110 / 00100, ...).
+    QString expected = QStringLiteral("Сравниваются цифры 0 и 1. Последняя сравненная точка: 13 из 35. "
+                                      "Отличающиеся точки: ");
+    QStringList differing;
+    for (int k = 1; k <= 13; ++k)
+        if (dotOf(0, k) != dotOf(1, k))
+            differing += QString::number(k);
+    EXPECT_EQ(description(), expected + differing.join(QStringLiteral(", ")) + u'.');
+
+    QTest::mouseClick(&button("Button2"), Qt::LeftButton);
+    EXPECT_TRUE(description().startsWith(QStringLiteral("Сравниваются цифры 0 и 1. Пара сравнена целиком.")));
+    EXPECT_EQ(description().count(u','), 19) << "20 differing dots";
+
+    QTest::mouseClick(&button("Button2"), Qt::LeftButton);
+    EXPECT_EQ(description(),
+              QStringLiteral("Сравниваются цифры 0 и 2. Точки ещё не сравнивались. Отличающихся точек не отмечено."));
+}
+
+} // namespace
+} // namespace tochkomer

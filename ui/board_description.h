@@ -1,0 +1,13 @@
+#pragma once
+
+#include "comparison_state.h"
+
+#include <QString>
+
+namespace tochkomer {
+
+// The board in words, for a screen reader: the current pair, how far its comparison has
+// gone, and the differing dots found so far (numbered 1 to 35, row by row).
+QString boardDescription(const ComparisonState& state);
+
+} // namespace tochkomer
