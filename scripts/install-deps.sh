@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils dpkg-dev file
 )
 
 missing=()
