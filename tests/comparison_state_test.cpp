@@ -83,32 +83,29 @@ TEST(FoldMinimum, OnlyAStrictlySmallerCountWins)
     }
 }
 
-struct AdvanceCase {
-    int first, second, nextFirst, nextSecond;
-};
-
-TEST(AdvancePair, WalksSecondDigitThenFirst)
+TEST(Advance, MovesToTheNextPairInOrder)
 {
-    const AdvanceCase cases[] = {{0, 1, 0, 2}, {0, 9, 1, 2}, {3, 5, 3, 6}, {7, 8, 7, 9}, {7, 9, 8, 9}};
-    for (const AdvanceCase& c : cases) {
+    // AdvancePair walks the second digit, then the first; advancing by row goes to the first
+    // pair of the next first digit.
+    struct Case {
+        const char* name;
+        void (*advance)(ComparisonState&, EngineOutput&);
+        int first, second, nextFirst, nextSecond;
+    };
+    const Case cases[] = {
+        {"pair", &AdvancePair, 0, 1, 0, 2}, {"pair", &AdvancePair, 0, 9, 1, 2},
+        {"pair", &AdvancePair, 3, 5, 3, 6}, {"pair", &AdvancePair, 7, 8, 7, 9},
+        {"pair", &AdvancePair, 7, 9, 8, 9}, {"row", &AdvanceRow, 0, 1, 1, 2},
+        {"row", &AdvanceRow, 0, 7, 1, 2},   {"row", &AdvanceRow, 3, 4, 4, 5},
+        {"row", &AdvanceRow, 3, 9, 4, 5},   {"row", &AdvanceRow, 7, 8, 8, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.first) + "-" + std::to_string(c.second));
         ComparisonState s = atPair(c.first, c.second);
         RecordingOutput out;
-        AdvancePair(s, out);
-        EXPECT_EQ(s.FirstDigit, c.nextFirst) << c.first << "-" << c.second;
-        EXPECT_EQ(s.SecondDigit, c.nextSecond) << c.first << "-" << c.second;
-        EXPECT_TRUE(out.events.empty());
-    }
-}
-
-TEST(AdvanceRow, GoesToTheFirstPairOfTheNextFirstDigit)
-{
-    const AdvanceCase cases[] = {{0, 1, 1, 2}, {0, 7, 1, 2}, {3, 4, 4, 5}, {3, 9, 4, 5}, {7, 8, 8, 9}};
-    for (const AdvanceCase& c : cases) {
-        ComparisonState s = atPair(c.first, c.second);
-        RecordingOutput out;
-        AdvanceRow(s, out);
-        EXPECT_EQ(s.FirstDigit, c.nextFirst) << c.first << "-" << c.second;
-        EXPECT_EQ(s.SecondDigit, c.nextSecond) << c.first << "-" << c.second;
+        c.advance(s, out);
+        EXPECT_EQ(s.FirstDigit, c.nextFirst);
+        EXPECT_EQ(s.SecondDigit, c.nextSecond);
         EXPECT_TRUE(out.events.empty());
     }
 }

@@ -1,22 +1,14 @@
 #include "support/windows_fixture.h"
 
 #include "colors.h"
+#include "support/raster.h"
 
 namespace tochkomer {
 namespace {
 
 using HighDpi = testing::WindowsTest;
 
-// The smallest rectangle holding every pixel of the colour within the area.
-QRect extentOf(const QImage& image, QRect area, QRgb color)
-{
-    QRect extent;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) == color)
-                extent |= QRect(x, y, 1, 1);
-    return extent;
-}
+using testing::extentOf;
 
 // Runs with QT_SCALE_FACTOR=2: the layout stays in logical pixels, the board doubles on screen.
 TEST_F(HighDpi, DiscsDoubleInDevicePixelsAndTheLayoutStays)

@@ -1,6 +1,8 @@
 #include "board_painting.h"
 #include "painter_canvas.h"
 
+#include "support/raster.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -30,16 +32,7 @@ QImage draw(Draw drawing, QImage image = blankImage())
     return image;
 }
 
-// The smallest rectangle holding every pixel of the given colour near (x, y).
-QRect extentOf(const QImage& image, QRect area, QRgb color)
-{
-    QRect extent;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) == color)
-                extent |= QRect(x, y, 1, 1);
-    return extent;
-}
+using testing::extentOf;
 
 TEST(PainterCanvas, EllipseOnASevenBoxIsASevenPixelDiscWithAOnePixelRim)
 {

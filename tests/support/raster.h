@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace tochkomer::testing {
+
+// The smallest rectangle holding every pixel of the given colour within the area.
+inline QRect extentOf(const QImage& image, QRect area, QRgb color)
+{
+    QRect extent;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == color)
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+} // namespace tochkomer::testing
