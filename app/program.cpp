@@ -5,7 +5,6 @@ namespace tochkomer {
 Program::Program(char* programName)
     : argv_{programName, nullptr}, application_(argc_, argv_)
 {
-    startupGuard_.release();
     Form1.setAboutWindow(Form2);
 }
 

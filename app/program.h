@@ -23,6 +23,10 @@ private:
     char* argv_[2];
     StartupGuard startupGuard_;
     QApplication application_;
+    // Only the application object's start is guarded: released as soon as it stands.
+    struct GuardRelease {
+        explicit GuardRelease(StartupGuard& guard) { guard.release(); }
+    } guardRelease_{startupGuard_};
     TForm1 Form1;
     TForm2 Form2;
 };

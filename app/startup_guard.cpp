@@ -21,17 +21,32 @@ std::vector<HeldMessage>& heldMessages()
     return held;
 }
 
+bool displayMissing()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    for (const HeldMessage& m : heldMessages())
+        if (m.text.contains(QLatin1String("could not connect to display")))
+            return true;
+    return false;
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
         heldMessages().push_back({type, message});
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr,
-                 "tochkomer: cannot open a display (DISPLAY=%s); start it in a desktop session, "
-                 "or headless under Xvfb: xvfb-run -a tochkomer\n",
-                 display.isEmpty() ? "not set" : display.constData());
+    if (displayMissing()) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr,
+                     "tochkomer: cannot open a display (DISPLAY=%s); start it in a desktop session, "
+                     "or headless under Xvfb: xvfb-run -a tochkomer\n",
+                     display.isEmpty() ? "not set" : display.constData());
+    } else {
+        std::fprintf(stderr, "tochkomer: the window system could not be started: %s\n",
+                     qPrintable(message.section(u'\n', 0, 0)));
+    }
     std::_Exit(1);
 }
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Started where there is no display (or a display that does not answer), the program says so
+# in one line and exits with status 1: no toolkit abort, no core dump.
+set -uo pipefail
+program=$1
+passed=0
+failed=0
+
+for display in "" ":97"; do
+  if [ -z "$display" ]; then what="DISPLAY not set"; else what="DISPLAY=$display, nothing there"; fi
+  output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${display:+DISPLAY=$display} \
+           $([ -z "$display" ] && echo "-u DISPLAY") "$program" 2>&1)
+  status=$?
+  lines=$(printf '%s\n' "$output" | grep -c .)
+  if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && [[ "$output" == "tochkomer: cannot open a display"*"xvfb-run"* ]]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL ($what): exit status $status, output:"
+    printf '%s\n' "$output"
+  fi
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
