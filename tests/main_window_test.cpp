@@ -99,10 +99,7 @@ TEST_F(MainWindow, KeysPressOnlyTheFocusedButton)
         SCOPED_TRACE(c.name);
         TForm1 form;
         TForm2 about;
-        form.setAboutWindow(about);
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(testing::openWindows(form, about));
         for (int i = 0; i < c.tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), c.key);

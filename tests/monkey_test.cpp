@@ -30,8 +30,7 @@ protected:
     void altOnFocus(QChar letter)
     {
         if (QWidget* focus = QApplication::focusWidget())
-            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(letter.toUpper().unicode()), QString(letter),
-                                Qt::AltModifier);
+            testing::sendAlt(focus, letter);
     }
 
     void randomEvent(std::mt19937& random)

@@ -12,16 +12,26 @@
 
 namespace tochkomer::testing {
 
+// Joins the two windows as the program does and shows the main window, active.
+inline bool openWindows(TForm1& main, TForm2& about)
+{
+    main.setAboutWindow(about);
+    main.show();
+    main.activateWindow();
+    return QTest::qWaitForWindowActive(&main);
+}
+
+// Alt with a (Cyrillic) letter, as the keyboard sends it: the key code is the upper case.
+inline void sendAlt(QWidget* target, QChar letter)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                        Qt::AltModifier);
+}
+
 // The two windows as the program makes them, with the main window shown and active.
 class WindowsTest : public ::testing::Test {
 protected:
-    WindowsTest()
-    {
-        Form1.setAboutWindow(Form2);
-        Form1.show();
-        Form1.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form1));
-    }
+    WindowsTest() { EXPECT_TRUE(openWindows(Form1, Form2)); }
 
     QPushButton& button(const char* name) { return *Form1.findChild<QPushButton*>(QString::fromLatin1(name)); }
     QLabel& label() { return *Form1.findChild<QLabel*>(QStringLiteral("Label1")); }
@@ -36,13 +46,11 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
 
-    // Alt with a (Cyrillic) letter, as the keyboard sends it: the key code is the upper case.
     void pressAlt(QChar letter)
     {
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
-        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter),
-                            Qt::AltModifier);
+        sendAlt(target, letter);
     }
 
     TForm1 Form1;
