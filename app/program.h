@@ -2,6 +2,7 @@
 
 #include "Menu.h"
 #include "Unit3.h"
+#include "qt_translations.h"
 #include "startup_guard.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ private:
     struct GuardRelease {
         explicit GuardRelease(StartupGuard& guard) { guard.release(); }
     } guardRelease_{startupGuard_};
+    QtTranslations qtTranslations_;
     TForm1 Form1;
     TForm2 Form2;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshot.png: the main window under Xvfb, thirteen dots into the first pair.
 set -euo pipefail
+export LC_ALL=C.UTF-8 # xwininfo prints the Russian title only in a UTF-8 locale
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ -z "${TOCHKOMER_IN_XVFB:-}" ]; then

@@ -2,13 +2,12 @@
 
 #include "Unit3.h"
 #include "board_description.h"
+#include "focus_parking.h"
 #include "show_message.h"
 #include "step_commands.h"
 #include "system_colors.h"
 
 #include <QIcon>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QMenuBar>
 
 namespace tochkomer {
@@ -36,7 +35,11 @@ TForm1::TForm1(QWidget* parent)
       board_(state_),
       File1(QStringLiteral("&Файл"), this),
       N1(QStringLiteral("&Выход"), this),
-      N2(QStringLiteral("&О программе"), this)
+      N2(QStringLiteral("&О программе"), this),
+      outerSize_(*this, DesignOuterSize),
+      mnemonics_(*this, {&Button1, &Button2, &Button3, &Button4, &Button5}),
+      minimiseTogether_(*this),
+      returnActivation_(*this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Точкомер"));
@@ -96,34 +99,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-void TForm1::showEvent(QShowEvent* event)
-{
-    fitOuterSize();
-    QMainWindow::showEvent(event);
-}
-
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    fitOuterSize(); // a window manager's frame may first show up here
-    QMainWindow::moveEvent(event);
-}
-
-void TForm1::fitOuterSize()
-{
-    // The design size is the outer size, frame included; where nothing draws a frame the
-    // window itself has it. Done once, as the frame first appears.
-    if (outerSizeFitted_)
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isNull())
-        return;
-    outerSizeFitted_ = true;
-    resize(DesignOuterSize - frame);
-}
-
 void TForm1::setAboutWindow(TForm2& about)
 {
     Form2 = &about;
+    minimiseTogether_.addCompanion(about);
+    returnActivation_.watch(about);
 }
 
 void TForm1::FormCreate()
@@ -195,54 +175,8 @@ void TForm1::showFinalMessage(const std::string& text)
 
 void TForm1::endWalk()
 {
-    Button1.setEnabled(false);
-    Button2.setEnabled(false);
-    Button3.setEnabled(false);
-}
-
-QPushButton* TForm1::buttonForMnemonic(const QKeyEvent& key)
-{
-    const QKeySequence pressed(key.keyCombination());
-    for (QPushButton* button : {&Button1, &Button2, &Button3, &Button4, &Button5}) {
-        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
-            return button;
-    }
-    return nullptr;
-}
-
-bool TForm1::event(QEvent* event)
-{
-    // A button and a menu-bar command share Alt+О. Qt would call that ambiguous and only move
-    // the focus; here the button takes its mnemonic, so claim the key before the shortcut map.
-    if (event->type() == QEvent::ShortcutOverride && buttonForMnemonic(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event)
-{
-    if (QPushButton* button = buttonForMnemonic(*event)) {
-        button->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
-void TForm1::changeEvent(QEvent* event)
-{
-    // The About window goes down and comes back up with the main window.
-    if (event->type() == QEvent::WindowStateChange && Form2) {
-        if (isMinimized() && Form2->isVisible()) {
-            aboutHiddenWithMinimise_ = true;
-            Form2->hide();
-        } else if (!isMinimized() && aboutHiddenWithMinimise_) {
-            aboutHiddenWithMinimise_ = false;
-            Form2->show();
-        }
-    }
-    QMainWindow::changeEvent(event);
+    // Space pressed on and on walks the pairs; after the walk it must not press "О программе".
+    disableKeepingFocusAt(board_, {&Button1, &Button2, &Button3});
 }
 
 } // namespace tochkomer

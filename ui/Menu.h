@@ -1,8 +1,12 @@
 #pragma once
 
 #include "board_view.h"
+#include "button_mnemonics.h"
 #include "comparison_state.h"
 #include "engine_output.h"
+#include "minimise_together.h"
+#include "outer_size_fitter.h"
+#include "return_activation.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,13 +30,6 @@ public:
 
     const ComparisonState& comparisonState() const { return state_; }
 
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-
 private:
     void FormCreate();
     void Button1Click();
@@ -50,9 +47,6 @@ private:
     void showFinalMessage(const std::string& text) override;
     void endWalk() override;
 
-    QPushButton* buttonForMnemonic(const QKeyEvent& key);
-    void fitOuterSize();
-
     ComparisonState state_;
     BoardView board_;
     QPushButton Button1;
@@ -65,8 +59,10 @@ private:
     QAction N1;
     QAction N2;
     TForm2* Form2 = nullptr;
-    bool aboutHiddenWithMinimise_ = false;
-    bool outerSizeFitted_ = false;
+    OuterSizeFitter outerSize_;
+    ButtonMnemonics mnemonics_;
+    MinimiseTogether minimiseTogether_;
+    ReturnActivation returnActivation_;
 };
 
 } // namespace tochkomer

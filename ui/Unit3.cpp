@@ -9,6 +9,8 @@ namespace tochkomer {
 
 namespace {
 
+constexpr QSize DesignOuterSize(374, 284);
+
 QFont sansSerif(int pixelSize)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -39,13 +41,14 @@ QString TForm2::aboutText()
 }
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      outerSize_(*this, DesignOuterSize)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
     // The main window alone keeps the program running; this one is only ever hidden.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(374, 284);
+    setFixedSize(DesignOuterSize);
     move(413, 182);
     setFont(sansSerif(15));
 

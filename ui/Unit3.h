@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outer_size_fitter.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -21,6 +23,7 @@ private:
 
     QPushButton Button1;
     QPlainTextEdit Memo1;
+    OuterSizeFitter outerSize_;
 };
 
 } // namespace tochkomer

@@ -2,7 +2,9 @@
 
 #include "application_title.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tochkomer {
@@ -18,7 +20,12 @@ void ShowMessage(const QString& text)
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    // The box hands the activation back to the window it took it from, also where a window
+    // manager would pick another.
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
     box.exec();
+    if (wasActive && wasActive->isVisible())
+        wasActive->activateWindow();
 }
 
 } // namespace tochkomer

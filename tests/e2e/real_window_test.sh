@@ -1,21 +1,14 @@
 #!/usr/bin/env bash
-# Starts the real program in an X window (run under xvfb-run), checks the board's pixels on
-# a screenshot, steps with the keyboard, checks again, and leaves through the Exit button.
-set -euo pipefail
+# Starts the real program in an X window (run under xvfb-run) in the POSIX locale, checks its
+# titles and the board's pixels on a screenshot, steps with the keyboard, checks again, and
+# leaves through the Exit button.
+source "$(dirname "$0")/lib.sh"
 program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-"$program" &
-pid=$!
-
-for _ in $(seq 100); do
-  xwininfo -root -tree | grep -q '"Точкомер"' && break
-  sleep 0.1
-done
-geometry=$(xwininfo -root -tree | grep '"Точкомер"' | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1)
+start_program "$program"
+pid=$program_pid
+main=$(wait_for_window "Точкомер")
+geometry=$(xwininfo -id "$main" | awk '/-geometry/ {print $2}')
 [ "$geometry" = "646x364+260+111" ] || fail "main window at $geometry, expected 646x364+260+111"
 
 shoot() { import -window root "$work/shot.png"; }
@@ -53,7 +46,14 @@ expect 43 162 0000FF "dot 1 of the first digit after one step"
 expect 100 162 0000FF "dot 1 of the second digit after one step"
 expect 157 162 FFFFFF "dot 1 of the difference matrix"
 
-xdotool key Tab Tab Tab Tab space # to "Выход" and press it
+# The About window's Russian title, set from a program running in the POSIX locale.
+xdotool key Tab Tab Tab space # to "О программе" and press it
+about=$(wait_for_window "О программе")
+xdotool key Return # "Ок" has the focus
+for _ in $(seq 50); do [ -z "$(window_id "О программе")" ] && break; sleep 0.1; done
+[ -z "$(window_id "О программе")" ] || fail "Ок did not close the About window"
+
+xdotool key Tab space # on to "Выход" and press it
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
@@ -61,6 +61,5 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the Exit button did not end the program"
 status=0
 wait "$pid" || status=$?
-pid=""
 [ "$status" -eq 0 ] || fail "the program exited with $status"
 echo "1 passed, 0 failed"

@@ -1,39 +1,92 @@
 #!/usr/bin/env bash
-# Under a real window manager (run under xvfb-run), the main window's frame stands at
-# 260, 111 with an outer size of 646x364, frame included.
-set -euo pipefail
+# Under a real window manager (run under xvfb-run): both windows' frames stand where they
+# were designed, outer size included; closing the About window, the final message and a
+# restore from minimised hand the activation back; after the walk Space presses nothing.
+source "$(dirname "$0")/lib.sh"
 program=$1
-work=$(mktemp -d)
+passed=0
 
 # The window manager starts after the window is up and adopts it, as a desktop that is still
 # starting would: the frame appears only after the window was shown.
-"$program" 2>"$work/program.err" &
-pid=$!
-for _ in $(seq 50); do xwininfo -root -tree | grep -q '"Точкомер"' && break; sleep 0.1; done
+start_program "$program"
+main=$(wait_for_window "Точкомер")
 openbox >"$work/openbox.err" 2>&1 &
-wm=$!
-trap 'kill $wm $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+pids+=($!)
 
-outer=""
-for _ in $(seq 50); do
-  id=$(xwininfo -root -tree | grep '"Точкомер"' | awk '{print $1}' | head -1 || true)
-  extents=$([ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ' || true)
-  if [ -n "$extents" ]; then
-    IFS=, read -r left right top bottom <<<"$extents"
-    info=$(xwininfo -id "$id")
-    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    w=$(awk '/Width:/ {print $NF}' <<<"$info")
-    h=$(awk '/Height:/ {print $NF}' <<<"$info")
-    outer="$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))"
-    [ "$outer" = "646x364+260+111" ] && break
-  fi
-  sleep 0.1
-done
-if [ "$outer" != "646x364+260+111" ]; then
-  echo "FAIL: the framed window is ${outer:-not framed}, expected 646x364+260+111"
-  cat "$work/program.err" "$work/openbox.err"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-echo "1 passed, 0 failed"
+# The outer rectangle of a framed window, as WxH+X+Y; empty until the manager has framed it.
+framed() {
+  local extents info
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ' || true)
+  [ -n "$extents" ] || return 0
+  IFS=, read -r left right top bottom <<<"$extents"
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/Width:/ {print $NF}' <<<"$info")
+  h=$(awk '/Height:/ {print $NF}' <<<"$info")
+  echo "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))"
+}
+expect_frame() { # id expected what
+  local outer=""
+  for _ in $(seq 50); do
+    outer=$(framed "$1")
+    [ "$outer" = "$2" ] && break
+    sleep 0.1
+  done
+  [ "$outer" = "$2" ] || fail "$3 is framed at ${outer:-nothing}, expected $2$(printf '\n'; cat "$work/openbox.err")"
+  passed=$((passed + 1))
+}
+active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
+expect_active() { # id what
+  for _ in $(seq 50); do [ "$(active)" = "$(printf '0x%x' "$1")" ] && break; sleep 0.1; done
+  [ "$(active)" = "$(printf '0x%x' "$1")" ] || fail "$2: the active window is $(active), expected $1"
+  passed=$((passed + 1))
+}
+wait_gone() { # title
+  for _ in $(seq 50); do [ -z "$(window_id "$1")" ] && return 0; sleep 0.1; done
+  fail "the window \"$1\" stayed open"
+}
+
+expect_frame "$main" "646x364+260+111" "the main window"
+xdotool windowactivate --sync "$main"
+xdotool key Tab Tab Tab space # "О программе"
+about=$(wait_for_window "О программе")
+expect_frame "$about" "374x284+413+182" "the About window"
+expect_active "$about" "the About window as it opens"
+
+xdotool key Return # "Ок"
+wait_gone "О программе"
+expect_active "$main" "after Ок"
+
+xdotool key space # the focus is still on "О программе"
+about=$(wait_for_window "О программе")
+expect_active "$about" "the About window opened again"
+xdotool windowminimize --sync "$main"
+wait_gone "О программе"
+xdotool windowactivate "$main" # restored, as from the taskbar
+wait_for_window "О программе" >/dev/null
+expect_active "$about" "after a restore from minimised, the window active before"
+
+xdotool key Return # "Ок"
+wait_gone "О программе"
+expect_active "$main" "after Ок once more"
+
+xdotool key shift+Tab # back to ">>>"
+for _ in $(seq 9); do xdotool key space; sleep 0.05; done
+wait_for_window "tochkomer" >/dev/null
+xdotool key Return # the final message's OK, captioned with the program file's name
+wait_gone "tochkomer"
+expect_active "$main" "after the final message"
+
+crop=$(xwininfo -id "$main" | awk '/-geometry/ {print $2}')
+import -window root -crop "$crop" +repage "$work/before.png"
+xdotool key space
+sleep 0.5
+[ -z "$(window_id "О программе")" ] || fail "Space after the walk opened the About window"
+import -window root -crop "$crop" +repage "$work/after.png"
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[ "$changed" = "0" ] || fail "Space after the walk changed $changed pixels of the main window"
+passed=$((passed + 1))
+kill -0 "$program_pid" 2>/dev/null || fail "the program is gone"
+
+echo "$passed passed, 0 failed"

@@ -1,0 +1,50 @@
+# Shared by the end-to-end tests, which run under xvfb-run. Sourced, not run.
+#
+# The tests read window titles through X tools, which convert them to the locale's charset:
+# they run in a UTF-8 locale of their own, whatever the tester's (C.UTF-8 is built into glibc).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+set -euo pipefail
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# No check may end the test without saying why.
+trap 'echo "FAIL: line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" exited with $?" >&2; echo "0 passed, 1 failed"' ERR
+
+fail() { echo "FAIL: $*" >&2; echo "0 passed, 1 failed"; exit 1; }
+
+# Starts the program in the background in the POSIX locale, as on a machine with no locale set.
+start_program() {
+  env -u LANG -u LANGUAGE LC_ALL=C "$@" 2>"$work/program.err" &
+  program_pid=$!
+  pids+=("$program_pid")
+}
+
+# The id of the shown top-level window with this exact title, or nothing.
+window_id() {
+  local id
+  for id in $(xwininfo -root -tree | grep -F "\"$1\": (" | awk '{print $1}'); do
+    if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 0
+}
+
+# Waits up to five seconds for a window with this title to be shown; prints its id.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 50); do
+    id=$(window_id "$1")
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window \"$1\" appeared within 5 s$(printf '\n'; cat "$work/program.err")"
+  echo "$id"
+}

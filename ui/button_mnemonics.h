@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPushButton>
+
+#include <vector>
+
+class QKeyEvent;
+
+namespace tochkomer {
+
+// Gives a window's buttons their Alt+letter mnemonics ahead of its menu bar. Where a button
+// and a menu-bar command share a letter, Qt would call the key ambiguous and only move the
+// focus; here the button is pressed.
+class ButtonMnemonics final : public QObject {
+public:
+    ButtonMnemonics(QWidget& window, std::vector<QPushButton*> buttons);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* buttonFor(const QKeyEvent& key) const;
+
+    const std::vector<QPushButton*> buttons_;
+};
+
+} // namespace tochkomer
