@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Proves the README's test command on a truly fresh Debian 12: bootstraps a minimal root
+# (minbase, plus only git, sudo and ca-certificates; no compiler, no Qt, no locale), makes a
+# non-root user with sudo, clones this repository into its home and runs scripts/test.sh there
+# in a login shell with no locale set. Needs root and mmdebstrap; takes a while. Always
+# unmounts and removes what it made. Not part of the test command.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+
+[ "$(id -u)" -eq 0 ] || { echo "check-fresh-debian: needs root (it bootstraps and enters a chroot)" >&2; exit 1; }
+command -v mmdebstrap >/dev/null || { echo "check-fresh-debian: needs mmdebstrap (apt-get install mmdebstrap)" >&2; exit 1; }
+
+# The machine's configured Debian mirrors for bookworm, as one-line sources, from either format.
+mirrors() {
+  {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '$1 == "deb" { $1 = ""; sub(/^ /, ""); sub(/\[[^]]*\] /, ""); print }'
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$f" ] || continue
+      awk 'BEGIN { RS = ""; FS = "\n" }
+           { t = u = s = c = ""
+             for (i = 1; i <= NF; i++) {
+               if ($i ~ /^Types:/) t = $i; else if ($i ~ /^URIs:/) u = $i
+               else if ($i ~ /^Suites:/) s = $i; else if ($i ~ /^Components:/) c = $i }
+             if (t !~ /deb( |$)/ || u == "") next
+             sub(/^URIs: */, "", u); sub(/^Suites: */, "", s); sub(/^Components: */, "", c)
+             n = split(u, us, " "); m = split(s, ss, " ")
+             for (i = 1; i <= n; i++) for (j = 1; j <= m; j++) print us[i], ss[j], c }' "$f"
+    done
+  } | awk '$2 ~ /^bookworm/ && $1 ~ /debian/' | sed 's/^/deb /' | sort -u
+}
+mapfile -t sources < <(mirrors)
+[ ${#sources[@]} -gt 0 ] || { echo "check-fresh-debian: no Debian bookworm mirror in the apt sources" >&2; exit 1; }
+
+start=$(date +%s)
+log=/var/tmp/fresh-debian.log
+root=$(mktemp -d /var/tmp/fresh-debian.XXXXXX)
+cleanup() {
+  for m in sys proc dev; do umount -R "$root/$m" 2>/dev/null || umount -lR "$root/$m" 2>/dev/null || true; done
+  rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+
+echo "check-fresh-debian: bootstrapping a minimal Debian 12 in $root from:"
+printf '  %s\n' "${sources[@]}"
+mmdebstrap --quiet --variant=minbase --include=git,sudo,ca-certificates bookworm "$root" "${sources[@]}"
+
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+
+chroot "$root" useradd --create-home --shell /bin/bash student
+echo 'student ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/student"
+chmod 0440 "$root/etc/sudoers.d/student"
+git clone --quiet --no-hardlinks "$repo" "$root/home/student/tochkomer"
+chroot "$root" chown -R student:student /home/student/tochkomer
+
+echo "check-fresh-debian: running scripts/test.sh as a non-root user with no locale set"
+status=0
+chroot "$root" env -i TERM=dumb su --login student -c \
+  'cd tochkomer && env -u LANG -u LANGUAGE -u LC_ALL locale 2>&1 | head -2 && env -u LANG -u LANGUAGE -u LC_ALL scripts/test.sh' \
+  >"$log" 2>&1 || status=$?
+grep -E 'tests passed|tests failed out of|The following tests FAILED|^\s+[0-9]+ - ' "$log" || true
+echo "check-fresh-debian: exit status $status after $(( $(date +%s) - start )) s (log: $log)"
+exit "$status"
