@@ -13,7 +13,7 @@ command -v mmdebstrap >/dev/null || { echo "check-fresh-debian: needs mmdebstrap
 # The machine's configured Debian mirrors for bookworm, as one-line sources, from either format.
 mirrors() {
   {
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '$1 == "deb" { $1 = ""; sub(/^ /, ""); sub(/\[[^]]*\] /, ""); print }'
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '$1 == "deb" { $1 = ""; sub(/^ /, ""); sub(/\[[^]]*\] /, ""); print }' || true
     for f in /etc/apt/sources.list.d/*.sources; do
       [ -f "$f" ] || continue
       awk 'BEGIN { RS = ""; FS = "\n" }

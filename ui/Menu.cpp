@@ -39,7 +39,11 @@ TForm1::TForm1(QWidget* parent)
       outerSize_(*this, DesignOuterSize),
       mnemonics_(*this, {&Button1, &Button2, &Button3, &Button4, &Button5}),
       minimiseTogether_(*this),
-      returnActivation_(*this)
+      returnActivation_(*this),
+      codeLab_(*this, board_, [this](QWidget& lab) {
+          minimiseTogether_.addCompanion(lab);
+          returnActivation_.watch(lab);
+      })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Точкомер"));

@@ -2,6 +2,7 @@
 
 #include "board_view.h"
 #include "button_mnemonics.h"
+#include "code_lab_access.h"
 #include "comparison_state.h"
 #include "engine_output.h"
 #include "minimise_together.h"
@@ -63,6 +64,7 @@ private:
     ButtonMnemonics mnemonics_;
     MinimiseTogether minimiseTogether_;
     ReturnActivation returnActivation_;
+    CodeLabAccess codeLab_;
 };
 
 } // namespace tochkomer

@@ -29,7 +29,7 @@ start_program() {
 window_id() {
   local id
   for id in $(xwininfo -root -tree | grep -F "\"$1\": (" | awk '{print $1}'); do
-    if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+    if [ "$(xwininfo -id "$id" | grep -c 'Map State: IsViewable')" -gt 0 ]; then
       echo "$id"
       return 0
     fi

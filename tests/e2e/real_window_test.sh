@@ -53,6 +53,15 @@ xdotool key Return # "Ок" has the focus
 for _ in $(seq 50); do [ -z "$(window_id "О программе")" ] && break; sleep 0.1; done
 [ -z "$(window_id "О программе")" ] || fail "Ок did not close the About window"
 
+# The code lab comes up on Ctrl+L, drawn: the dot of the 0's top row in the words, purple.
+xdotool key ctrl+l
+lab=$(wait_for_window "Лаборатория кода")
+lab_at=$(xwininfo -id "$lab" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+purple() { import -window "$lab" "$work/lab.png"; convert "$work/lab.png" -crop 400x150+0+0 +repage txt:- | grep -ci '#800080' || true; }
+for _ in $(seq 50); do [ "$(purple)" -gt 0 ] && break; sleep 0.1; done
+[ "$(purple)" -gt 0 ] || fail "the lab at $lab_at shows no purple dots"
+
+xdotool windowfocus --sync "$main"
 xdotool key Tab space # on to "Выход" and press it
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
