@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshot.png: the main window under Xvfb, thirteen dots into the first pair.
+# Regenerates the README's pictures under Xvfb: docs/screenshot.png, the main window thirteen
+# dots into the first pair, and docs/code-lab.png, the code lab with one dot of a sent 8 flipped
+# halfway to 6.
 set -euo pipefail
 export LC_ALL=C.UTF-8 # xwininfo prints the Russian title only in a UTF-8 locale
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,3 +25,18 @@ for _ in $(seq 13); do xdotool key space; done
 sleep 0.5
 import -window root -crop 646x364+260+111 +repage "$root/docs/screenshot.png"
 echo "wrote docs/screenshot.png"
+
+# With no window manager nothing gives the window the focus, and shortcuts need an active window.
+xdotool windowfocus --sync "$(xwininfo -root -tree | grep '"Точкомер"' | awk '{print $1}')"
+xdotool key ctrl+l
+for _ in $(seq 100); do
+  xwininfo -root -tree | grep -q '"Лаборатория кода"' && break
+  sleep 0.1
+done
+sleep 0.5
+# From the code words on to the received word; its dot in row 3, column 5 is where 8 and 6 part.
+xdotool key Tab Tab Tab Tab Tab Tab Down Down Right Right Right Right space
+sleep 0.5
+lab=$(xwininfo -root -tree | grep '"Лаборатория кода"' | awk '{print $1}')
+import -window "$lab" "$root/docs/code-lab.png"
+echo "wrote docs/code-lab.png"

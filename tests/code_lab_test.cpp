@@ -96,7 +96,7 @@ TEST_F(CodeLab, AClickFlipsTheDotAndTheTableAndSummaryFollow)
     auto& table = part<QTableView>(lab, "DistanceTable");
     EXPECT_EQ(table.model()->index(0, 1).data().toInt(), 20);
     EXPECT_FALSE(table.model()->index(4, 4).data().isValid()) << "the diagonal is empty";
-    EXPECT_TRUE(text(lab, "Summary").startsWith(QStringLiteral("Расстояние кода d = 2, оно достигается на парам 6–8 и 8–9.")));
+    EXPECT_TRUE(text(lab, "Summary").startsWith(QStringLiteral("Расстояние кода d = 2, оно достигается на парах 6–8 и 8–9.")));
 
     // 6 and 8 differ at dots 14 and 15 (0-based): flipping both in 6 makes the two words one.
     for (int dot : {14, 15})

@@ -36,7 +36,7 @@ QString codeSummary(const CodeAnalysis& code)
     QStringList pairs;
     for (const DigitPair pair : code.closestPairs)
         pairs += QStringLiteral("%1–%2").arg(pair.first).arg(pair.second);
-    const QString reachedBy = pairs.size() == 1 ? QStringLiteral("паре ") : QStringLiteral("парам ");
+    const QString reachedBy = pairs.size() == 1 ? QStringLiteral("паре ") : QStringLiteral("парах ");
     if (code.minimum == 0) {
         return QStringLiteral("Расстояние кода d = 0: одинаковые кодовые слова у цифр %1, и код не может "
                               "их различить. Он не обнаруживает и не исправляет ни одной ошибки.")
