@@ -1,4 +1,5 @@
 #include "board_painting.h"
+#include "disc_images.h"
 #include "painter_canvas.h"
 
 #include "support/raster.h"
@@ -93,6 +94,48 @@ TEST(PainterCanvas, BoardAtDesignWidthHasSevenPixelDiscsWithGreyRims)
                 EXPECT_EQ(image.pixel(x + 3, y + 3), opaque(dotOf(m.digit, r, c) ? clPurple : clWhite));
                 EXPECT_EQ(extentOf(image, QRect(x - 2, y - 2, 11, 11), opaque(clMedGray)), QRect(x, y, 7, 7));
             }
+        }
+    }
+}
+
+TEST(PainterCanvas, CopiedDiscsArePixelForPixelTheDrawnOnes)
+{
+    const TColor colors[] = {clWhite, clMedGray, clPurple, clRed, clBlue, clCream};
+    for (qreal scale : {1.0, 2.0}) {
+        for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            SCOPED_TRACE("scale " + std::to_string(scale) + ", format " + std::to_string(int(format)));
+            const auto paint = [&](DiscImages* discs) {
+                QImage image = blankImage(300, 300);
+                image = image.convertToFormat(format).scaled(image.size() * scale);
+                image.fill(Background);
+                image.setDevicePixelRatio(scale);
+                QPainter painter(&image);
+                PainterCanvas canvas(painter, discs);
+                // Every pen with every fill, at odd and even places, in dots and a larger box.
+                int place = 0;
+                for (TColor pen : colors) {
+                    for (TColor fill : colors) {
+                        canvas.setPenColor(pen);
+                        canvas.setBrushColor(fill);
+                        const int x = 3 + 13 * (place % 20), y = 5 + 11 * (place / 20);
+                        canvas.Ellipse(x, y, x + 7, y + 7);
+                        ++place;
+                    }
+                    canvas.Ellipse(10 + 20 * place % 200, 200, 10 + 20 * place % 200 + 16, 216);
+                }
+                painter.end();
+                return image;
+            };
+            DiscImages discs;
+            const QImage drawn = paint(nullptr);
+            const QImage copied = paint(&discs);
+            ASSERT_EQ(drawn.size(), copied.size());
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    differing += drawn.pixel(x, y) != copied.pixel(x, y);
+            EXPECT_EQ(differing, 0) << "pixels differ between drawn and copied discs";
+            EXPECT_NE(drawn.pixel(QPoint(6, 8) * scale), Background) << "something was drawn";
         }
     }
 }

@@ -20,10 +20,4 @@ inline constexpr int FirstMatrixLeft = 40;
 inline constexpr int SecondMatrixLeft = 97;
 inline constexpr int DiffMatrixLeft = 154;
 
-// One 5x7 matrix of dots spans this much; the pair's three matrices end at these edges (exclusive).
-inline constexpr int MatrixWidth = DotPitch * (GlyphColumns - 1) + DotSize;
-inline constexpr int MatrixHeight = DotPitch * (GlyphRows - 1) + DotSize;
-inline constexpr int PairMatricesRight = DiffMatrixLeft + MatrixWidth;
-inline constexpr int PairMatricesBottom = MatrixTop + MatrixHeight;
-
 } // namespace tochkomer::board

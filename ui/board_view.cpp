@@ -4,7 +4,6 @@
 #include "board_painting.h"
 #include "painter_canvas.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace tochkomer {
@@ -19,25 +18,16 @@ QRect BoardView::boardArea() const
     return QRect(0, board::PanelTop, width(), board::PanelBottom - board::PanelTop);
 }
 
-QRect BoardView::pairArea()
-{
-    return QRect(board::FirstMatrixLeft, board::MatrixTop, board::PairMatricesRight - board::FirstMatrixLeft,
-                 board::PairMatricesBottom - board::MatrixTop);
-}
-
 void BoardView::repaintBoard()
 {
-    // Painting clips to this, which spares most of the 455 discs' drawing.
-    repaint(pairArea());
+    // Only the board: the buttons and the status line repaint themselves as they change.
+    repaint(boardArea());
 }
 
-void BoardView::paintEvent(QPaintEvent* event)
+void BoardView::paintEvent(QPaintEvent*)
 {
-    // A button or the status line repainting over the background needs no board.
-    if (!event->region().intersects(boardArea()))
-        return;
     QPainter painter(this);
-    PainterCanvas canvas(painter);
+    PainterCanvas canvas(painter, &discs_);
     // The board takes the window's outer width, frame included.
     PaintBoard(canvas, state_, window()->frameGeometry().width());
 }

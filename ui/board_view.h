@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comparison_state.h"
+#include "disc_images.h"
 
 #include <QWidget>
 
@@ -21,15 +22,12 @@ public:
     // status line below lie outside it.
     QRect boardArea() const;
 
-    // The part of the board a step can change: the pair's two digits and their difference
-    // matrix. The panel and the row of digits stay as they are.
-    static QRect pairArea();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const ComparisonState& state_;
+    DiscImages discs_;
 };
 
 } // namespace tochkomer

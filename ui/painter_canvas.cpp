@@ -1,5 +1,6 @@
 #include "painter_canvas.h"
 
+#include "disc_images.h"
 #include "system_colors.h"
 
 #include <QPainter>
@@ -8,11 +9,13 @@
 
 namespace tochkomer {
 
-PainterCanvas::PainterCanvas(QPainter& painter)
+PainterCanvas::PainterCanvas(QPainter& painter, DiscImages* discs)
     : painter_(painter),
+      discs_(discs),
       pen_(Qt::black, 1, Qt::SolidLine),
       brush_(Qt::white, Qt::SolidPattern),
-      devicePixel_(1.0 / painter.device()->devicePixelRatio())
+      devicePixelRatio_(painter.device()->devicePixelRatio()),
+      devicePixel_(1.0 / devicePixelRatio_)
 {
     pen_.setCosmetic(true);
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -26,7 +29,8 @@ void PainterCanvas::setBrushColor(TColor color)
     if (brush_.color() == qcolor)
         return;
     brush_.setColor(qcolor);
-    painter_.setBrush(brush_);
+    coloursApplied_ = false;
+    disc_ = nullptr;
 }
 
 void PainterCanvas::setPenColor(TColor color)
@@ -35,7 +39,17 @@ void PainterCanvas::setPenColor(TColor color)
     if (pen_.color() == qcolor)
         return;
     pen_.setColor(qcolor);
+    coloursApplied_ = false;
+    disc_ = nullptr;
+}
+
+void PainterCanvas::applyColours()
+{
+    if (coloursApplied_)
+        return;
     painter_.setPen(pen_);
+    painter_.setBrush(brush_);
+    coloursApplied_ = true;
 }
 
 QRectF PainterCanvas::shapeRect(int x1, int y1, int x2, int y2) const
@@ -48,11 +62,22 @@ QRectF PainterCanvas::shapeRect(int x1, int y1, int x2, int y2) const
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    applyColours();
     painter_.drawRect(shapeRect(x1, y1, x2, y2));
 }
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
+    const int side = x2 - x1;
+    if (discs_ && side == y2 - y1 && side > 0 && side <= DiscImages::MaxSide) {
+        if (!disc_ || discSide_ != side) {
+            disc_ = &discs_->disc(side, shapeRect(0, 0, side, side), pen_.color(), brush_.color(), devicePixelRatio_);
+            discSide_ = side;
+        }
+        painter_.drawImage(QPointF(x1, y1), *disc_);
+        return;
+    }
+    applyColours();
     painter_.drawEllipse(shapeRect(x1, y1, x2, y2));
 }
 
