@@ -13,11 +13,19 @@ namespace {
 using testing::MessageBoxAnswerer;
 using AboutWindow = testing::WindowsTest;
 
-QPlainTextEdit& memo(TForm2& about) { return *about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+// The text box, made as the window is first shown.
+QPlainTextEdit& memo(TForm2& about)
+{
+    auto* memo = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    EXPECT_NE(memo, nullptr) << "no text box: has the About window been shown?";
+    return *memo;
+}
 
 TEST_F(AboutWindow, IsBuiltAsDesigned)
 {
     EXPECT_FALSE(Form2.isVisible());
+    EXPECT_EQ(Form2.findChild<QPlainTextEdit*>(), nullptr) << "the text box waits for the first showing";
+    QTest::mouseClick(&button("Button4"), Qt::LeftButton);
     EXPECT_EQ(Form2.windowTitle(), QStringLiteral("О программе"));
     EXPECT_EQ(Form2.parentWidget(), nullptr) << "not owned by the main window";
     EXPECT_FALSE(Form2.testAttribute(Qt::WA_QuitOnClose));
@@ -45,6 +53,7 @@ TEST_F(AboutWindow, IsBuiltAsDesigned)
 
 TEST_F(AboutWindow, ShowsTheThirteenLinesExactly)
 {
+    QTest::mouseClick(&button("Button4"), Qt::LeftButton);
     const QStringList lines = memo(Form2).toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 13);
     const QStringList expected = {

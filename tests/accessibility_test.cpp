@@ -36,6 +36,7 @@ TEST_F(Accessibility, EveryControlSaysWhatItDoes)
     EXPECT_TRUE(label().accessibleName().isEmpty());
     QTest::mouseClick(&button("Button2"), Qt::LeftButton);
     EXPECT_EQ(spoken(label()), label().text());
+    QTest::mouseClick(&button("Button4"), Qt::LeftButton);
     EXPECT_EQ(spoken(aboutControl("Button1")), QStringLiteral("Закрыть окно «О программе»"));
     EXPECT_FALSE(spoken(aboutControl("Memo1")).isEmpty());
 }

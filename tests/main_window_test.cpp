@@ -33,7 +33,16 @@ TEST_F(MainWindow, OpensAsDesigned)
     EXPECT_EQ(label().text(), DesignStatus);
     EXPECT_EQ(label().pos(), QPoint(104, 280));
     EXPECT_EQ(QApplication::focusWidget(), &button("Button1"));
-    EXPECT_FALSE(Form1.windowIcon().isNull());
+    // The same picture as the installed icon, pixel for pixel.
+    const QImage installed(QStringLiteral(TOCHKOMER_SOURCE_DIR "/ui/resources/tochkomer.png"));
+    ASSERT_FALSE(installed.isNull());
+    const QImage shown = Form1.windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(shown.size(), installed.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != installed.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels of the window's icon differ from the installed icon's";
     EXPECT_EQ(Form1.centralWidget()->palette().color(QPalette::Window), clGrayText());
     EXPECT_TRUE(Form1.centralWidget()->autoFillBackground());
     EXPECT_EQ(Form1.centralWidget()->font().pixelSize(), 11);

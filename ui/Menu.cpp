@@ -6,8 +6,9 @@
 #include "show_message.h"
 #include "step_commands.h"
 #include "system_colors.h"
+#include "window_font.h"
+#include "program_icon.h"
 
-#include <QIcon>
 #include <QMenuBar>
 
 namespace tochkomer {
@@ -47,14 +48,12 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Точкомер"));
-    setWindowIcon(QIcon(QStringLiteral(":/tochkomer.png")));
+    setWindowIcon(programIcon());
 
     QPalette background = board_.palette();
     background.setColor(QPalette::Window, clGrayText());
     board_.setPalette(background);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    board_.setFont(font);
+    board_.setFont(sansSerifFont(11));
     board_.setAccessibleName(QStringLiteral("Доска сравнения"));
     setCentralWidget(&board_);
 

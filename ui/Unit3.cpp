@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "system_colors.h"
+#include "window_font.h"
 
 #include <QStringList>
 
@@ -10,13 +11,6 @@ namespace tochkomer {
 namespace {
 
 constexpr QSize DesignOuterSize(374, 284);
-
-QFont sansSerif(int pixelSize)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 } // namespace
 
@@ -42,52 +36,68 @@ QString TForm2::aboutText()
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      controlsFont_(sansSerifFont(12)),
+      Button1(this),
       outerSize_(*this, DesignOuterSize)
 {
+    QFont windowFont = controlsFont_;
+    windowFont.setPixelSize(15);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
     // The main window alone keeps the program running; this one is only ever hidden.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(DesignOuterSize);
     move(413, 182);
-    setFont(sansSerif(15));
+    setFont(windowFont);
 
     QPalette background = palette();
     background.setColor(QPalette::Window, clAppWorkSpace());
     setPalette(background);
     setAutoFillBackground(true);
 
-    Button1.setParent(this);
     Button1.setObjectName(QStringLiteral("Button1"));
     Button1.setText(QStringLiteral("Ок"));
-    Button1.setFont(sansSerif(12));
+    Button1.setFont(controlsFont_);
     Button1.setGeometry(144, 216, 89, 25);
     Button1.setAccessibleName(QStringLiteral("Закрыть окно «О программе»"));
     Button1.setAutoDefault(true); // Enter presses it when it has the focus, and only then
-
-    Memo1.setParent(this);
-    Memo1.setObjectName(QStringLiteral("Memo1"));
-    Memo1.setGeometry(8, 8, 353, 185);
-    Memo1.setAccessibleName(QStringLiteral("О расстоянии Хэмминга"));
-    Memo1.setFont(sansSerif(12));
-    QPalette cream = Memo1.palette();
-    cream.setColor(QPalette::Base, toQColor(clCream));
-    Memo1.setPalette(cream);
-    Memo1.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Memo1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Memo1.setPlainText(aboutText());
-    Memo1.setReadOnly(true);
-    // Selectable and copyable, with a caret the keyboard can move down to the last lines.
-    Memo1.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1.setTabChangesFocus(true);
-
-    setTabOrder(&Button1, &Memo1);
     Button1.setFocus();
 
     connect(&Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!Memo1)
+        makeMemo();
+    QWidget::showEvent(event);
+}
+
+void TForm2::makeMemo()
+{
+    // A text box with its text laid out is the dearest part of the window; it is made when
+    // the window is first shown, not while the program starts.
+    Memo1.emplace(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 353, 185);
+    Memo1->setAccessibleName(QStringLiteral("О расстоянии Хэмминга"));
+    Memo1->setFont(controlsFont_);
+    QPalette cream = Memo1->palette();
+    cream.setColor(QPalette::Base, toQColor(clCream));
+    Memo1->setPalette(cream);
+    Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1->setReadOnly(true);
+    // Selectable and copyable, with a caret the keyboard can move down to the last lines.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
+
+    Memo1->setPlainText(aboutText());
+    setTabOrder(&Button1, &*Memo1);
+    Memo1->show();
 }
 
 void TForm2::Button1Click()

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
+
 namespace tochkomer {
 
 // The About window: a few sentences on the Hamming distance. Modeless, made once and
@@ -18,11 +20,17 @@ public:
 
     static QString aboutText();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Button1Click();
 
+    void makeMemo();
+
+    const QFont controlsFont_;
     QPushButton Button1;
-    QPlainTextEdit Memo1;
+    std::optional<QPlainTextEdit> Memo1;
     OuterSizeFitter outerSize_;
 };
 

@@ -14,7 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # No check may end the test without saying why.
-trap 'echo "FAIL: line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" exited with $?" >&2; echo "0 passed, 1 failed"' ERR
+trap 'status=$?; echo "FAIL: line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" exited with $status" >&2; echo "0 passed, 1 failed"' ERR
 
 fail() { echo "FAIL: $*" >&2; echo "0 passed, 1 failed"; exit 1; }
 
@@ -37,14 +37,15 @@ window_id() {
   return 0
 }
 
-# Waits up to five seconds for a window with this title to be shown; prints its id.
+# Waits up to ten seconds (a sanitizer build starts slowly) for a window with this title to
+# be shown; prints its id.
 wait_for_window() {
   local id=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     id=$(window_id "$1")
     [ -n "$id" ] && break
     sleep 0.1
   done
-  [ -n "$id" ] || fail "no window \"$1\" appeared within 5 s$(printf '\n'; cat "$work/program.err")"
+  [ -n "$id" ] || fail "no window \"$1\" appeared within 10 s$(printf '\n'; cat "$work/program.err")"
   echo "$id"
 }

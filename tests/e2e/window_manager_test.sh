@@ -28,7 +28,7 @@ framed() {
 }
 expect_frame() { # id expected what
   local outer=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     outer=$(framed "$1")
     [ "$outer" = "$2" ] && break
     sleep 0.1
@@ -38,17 +38,23 @@ expect_frame() { # id expected what
 }
 active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
 expect_active() { # id what
-  for _ in $(seq 50); do [ "$(active)" = "$(printf '0x%x' "$1")" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do [ "$(active)" = "$(printf '0x%x' "$1")" ] && break; sleep 0.1; done
   [ "$(active)" = "$(printf '0x%x' "$1")" ] || fail "$2: the active window is $(active), expected $1"
   passed=$((passed + 1))
 }
 wait_gone() { # title
-  for _ in $(seq 50); do [ -z "$(window_id "$1")" ] && return 0; sleep 0.1; done
+  for _ in $(seq 100); do [ -z "$(window_id "$1")" ] && return 0; sleep 0.1; done
   fail "the window \"$1\" stayed open"
 }
 
 expect_frame "$main" "646x364+260+111" "the main window"
-xdotool windowactivate --sync "$main"
+# Keys go to the active window: wait until the manager has made it so.
+for _ in $(seq 50); do
+  xdotool windowactivate "$main" 2>/dev/null || true
+  [ "$(active)" = "$(printf '0x%x' "$main")" ] && break
+  sleep 0.1
+done
+expect_active "$main" "the main window, once adopted"
 xdotool key Tab Tab Tab space # "О программе"
 about=$(wait_for_window "О программе")
 expect_frame "$about" "374x284+413+182" "the About window"

@@ -1,0 +1,16 @@
+#include "program_icon.h"
+
+#include <QPixmap>
+
+namespace tochkomer {
+
+namespace {
+#include "resources/tochkomer.xpm"
+} // namespace
+
+QIcon programIcon()
+{
+    return QIcon(QPixmap(tochkomerIcon));
+}
+
+} // namespace tochkomer
