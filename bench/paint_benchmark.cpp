@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_layout.h"
 #include "board_painting.h"
 #include "disc_images.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an optimised tree and prints every figure: the benchmarks, then start-up.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program beside a plain Qt window with the same visible parts: median wall
 # time, cpu time and peak resident memory over several runs, taken in turns so that both see
 # the same machine. Needs a display (bench/run.sh gives it one under Xvfb).

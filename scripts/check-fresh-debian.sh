@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the README's test command on a truly fresh Debian 12: bootstraps a minimal root
 # (minbase, plus only git, sudo and ca-certificates; no compiler, no Qt, no locale), makes a
 # non-root user with sudo, clones this repository into its home and runs scripts/test.sh there

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the README's pictures under Xvfb: docs/screenshot.png, the main window thirteen
 # dots into the first pair, and docs/code-lab.png, the code lab with one dot of a sent 8 flipped
 # halfway to 6.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: first the normal build, then the same tests built
 # with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/message_box_answerer.h"
 #include "support/windows_fixture.h"
 

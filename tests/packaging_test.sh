@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and builds the Debian package, unpacks it into a
-# scratch root, and checks that everything is where a desktop's menu looks for it.
+# scratch root, and checks that everything is where a desktop, a software centre and man look
+# for it, that lintian and the AppStream validator find nothing wrong, and that the one version
+# reaches every place that names it.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8
 
+app_id=org.tochkomer.Tochkomer
 passed=0
 failed=0
 check() { # description command...
@@ -14,34 +20,58 @@ check() { # description command...
   if "$@" >"$work/out" 2>&1; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $what"; cat "$work/out"; fi
 }
 has_files() { # root
-  [ -x "$1/usr/bin/tochkomer" ] &&
-  [ -f "$1/usr/share/applications/tochkomer.desktop" ] &&
-  [ -f "$1/usr/share/icons/hicolor/32x32/apps/tochkomer.png" ] &&
-  [ -f "$1/usr/share/icons/hicolor/scalable/apps/tochkomer.svg" ]
+  local missing=0 f
+  for f in usr/bin/tochkomer usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
+           usr/share/icons/hicolor/32x32/apps/tochkomer.png usr/share/icons/hicolor/scalable/apps/tochkomer.svg \
+           usr/share/man/man1/tochkomer.1.gz usr/share/man/ru/man1/tochkomer.1.gz \
+           usr/share/doc/tochkomer/copyright usr/share/doc/tochkomer/changelog.gz; do
+    [ -e "$1/$f" ] || { echo "missing: $f"; missing=1; }
+  done
+  [ -x "$1/usr/bin/tochkomer" ] || { echo "not executable: usr/bin/tochkomer"; missing=1; }
+  return $missing
 }
 entry_matches_files() { # root: the entry starts the installed program and names the installed icon
-  local entry=$1/usr/share/applications/tochkomer.desktop
+  local entry=$1/usr/share/applications/$app_id.desktop
   grep -qx 'Exec=tochkomer' "$entry" && grep -qx 'Icon=tochkomer' "$entry" &&
-  grep -qx 'Name=Точкомер' "$entry" && grep -qx 'Categories=Education;Math;' "$entry"
+  grep -qx 'Name\[ru\]=Точкомер' "$entry" && grep -qx 'Categories=Education;Math;' "$entry"
 }
 icon_is_32() { identify -format '%wx%h' "$1/usr/share/icons/hicolor/32x32/apps/tochkomer.png" | grep -qx 32x32; }
-depends_on() { dpkg-deb -f "$deb" Depends | tr ',' '\n' | grep -q "^ *$1\b"; }
+depends_on() { dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | grep -q "^ *$1\b"; }
+man_renders() { # page: rendered, it names the program and carries the version
+  local text
+  text=$(MANWIDTH=80 man -l "$1" 2>&1)
+  grep -q 'tochkomer' <<<"$text" && grep -q "tochkomer $version" <<<"$text"
+}
+versions_agree() { # root
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] &&
+  grep -q "<release version=\"$version\"" "$1/usr/share/metainfo/$app_id.metainfo.xml" &&
+  zcat "$1/usr/share/doc/tochkomer/changelog.gz" | head -1 | grep -q "^tochkomer ($version)"
+}
+lintian_clean() { # no errors and no warnings; what it only informs of is shown
+  lintian --fail-on error,warning --info "$deb" 2>&1 | grep -v 'root privileges' || true
+  lintian --fail-on error,warning "$deb" >/dev/null 2>&1
+}
 
-check "the desktop entry is valid" desktop-file-validate "$source_dir/packaging/tochkomer.desktop"
+check "the desktop entry is valid" desktop-file-validate "$source_dir/packaging/$app_id.desktop"
 
 check "cmake --install" cmake --install "$build_dir" --prefix "$work/prefix/usr"
 check "installed files are in place" has_files "$work/prefix"
 check "the installed entry matches the files" entry_matches_files "$work/prefix"
 check "the icon is 32x32" icon_is_32 "$work/prefix"
+check "the AppStream metadata is valid" appstreamcli validate --no-net "$work/prefix/usr/share/metainfo/$app_id.metainfo.xml"
+check "the English manual page renders" man_renders "$work/prefix/usr/share/man/man1/tochkomer.1.gz"
+check "the Russian manual page renders" man_renders "$work/prefix/usr/share/man/ru/man1/tochkomer.1.gz"
 
 check "cpack builds a .deb" cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package"
 deb=$(ls "$work"/package/*.deb 2>/dev/null | head -1 || true)
 check "the package unpacks" dpkg -x "$deb" "$work/root"
 check "the package's files are in place" has_files "$work/root"
 check "the package's entry matches its files" entry_matches_files "$work/root"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+check "the package, the metadata and the changelog carry version $version" versions_agree "$work/root"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
   check "the package depends on $package" depends_on "$package"
 done
+check "lintian finds no error and no warning" lintian_clean
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

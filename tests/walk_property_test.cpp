@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recording_output.h"
 #include "support/state_invariants.h"
 #include "support/walk.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests, which run under xvfb-run. Sourced, not run.
 #
 # The tests read window titles through X tools, which convert them to the locale's charset:

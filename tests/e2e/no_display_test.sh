@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where there is no display (or a display that does not answer), the program says so
 # in one line and exits with status 1: no toolkit abort, no core dump.
 set -uo pipefail

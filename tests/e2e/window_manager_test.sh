@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager (run under xvfb-run): both windows' frames stand where they
 # were designed, outer size included; closing the About window, the final message and a
 # restore from minimised hand the activation back; after the walk Space presses nothing.
