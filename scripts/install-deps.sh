@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils dpkg-dev file lintian appstream man-db
   time bc
 )

@@ -38,8 +38,25 @@ TEST_F(Accessibility, EveryControlSaysWhatItDoes)
     QTest::mouseClick(&button("Button2"), Qt::LeftButton);
     EXPECT_EQ(spoken(label()), label().text());
     QTest::mouseClick(&button("Button4"), Qt::LeftButton);
-    EXPECT_EQ(spoken(aboutControl("Button1")), QStringLiteral("Закрыть окно «О программе»"));
+    // Every spoken name holds the caption it is seen with, so that saying it presses it.
+    EXPECT_EQ(spoken(aboutControl("Button1")), QStringLiteral("Ок"));
+    EXPECT_EQ(spoken(aboutControl("Button1"), QAccessible::Description), QStringLiteral("Закрыть окно «О программе»"));
     EXPECT_FALSE(spoken(aboutControl("Memo1")).isEmpty());
+}
+
+TEST_F(Accessibility, WindowsAndTheStatusLineHaveTheirRoles)
+{
+    const auto role = [](QObject& object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&object);
+        return face ? face->role() : QAccessible::NoRole;
+    };
+    EXPECT_EQ(role(Form1), QAccessible::Window) << "the main window";
+    EXPECT_EQ(role(Form2), QAccessible::Dialog) << "the About window";
+    EXPECT_EQ(spoken(Form2), QStringLiteral("О программе"));
+    EXPECT_EQ(role(label()), QAccessible::StatusBar);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&label())->textInterface();
+    ASSERT_NE(text, nullptr) << "the status line has no text interface";
+    EXPECT_EQ(text->text(0, text->characterCount()), label().text());
 }
 
 TEST_F(Accessibility, BoardDescriptionFollowsTheWalk)

@@ -5,6 +5,7 @@
 #include "code_lab_window.h"
 #include "font_file.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
@@ -70,6 +71,7 @@ TEST_F(CodeLab, IsMadeOnlyWhenFirstAskedForAndHidesOnClose)
     CodeLabWindow& lab = openLab();
     EXPECT_TRUE(lab.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&lab));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&lab)->role(), QAccessible::Window);
     lab.findChild<DotGridView*>(QStringLiteral("CodeWords"))->setFocus();
     pressKey(Qt::Key_Space);
     EXPECT_TRUE(lab.close());

@@ -278,6 +278,15 @@ TEST_F(MainWindow, AboutWindowGoesDownAndComesBackWithTheMainWindow)
     Form1.showNormal();
     EXPECT_TRUE(Form2.isVisible());
 
+    // Minimised on its own, as a window manager may offer, it takes the program down with it.
+    Form2.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form1.isMinimized());
+    EXPECT_FALSE(Form2.isVisible());
+    Form1.showNormal();
+    EXPECT_TRUE(Form2.isVisible());
+    EXPECT_FALSE(Form2.isMinimized());
+
     Form2.hide(); // a closed About window stays closed
     Form1.showMinimized();
     Form1.showNormal();

@@ -77,8 +77,7 @@ TForm1::TForm1(QWidget* parent)
     Label1.setParent(&board_);
     Label1.setAutoFillBackground(true);
     Label1.move(104, 280);
-    Label1.setText(QStringLiteral("Расстояние между данными элементами 0       Минимальрое расстояние неопределено"));
-    Label1.adjustSize();
+    Label1.showStatus(QStringLiteral("Расстояние между данными элементами 0       Минимальрое расстояние неопределено"));
 
     File1.setObjectName(QStringLiteral("File1"));
     N1.setObjectName(QStringLiteral("N1"));
@@ -168,8 +167,7 @@ void TForm1::N2Click()
 
 void TForm1::showStatusText(const std::string& text)
 {
-    Label1.setText(QString::fromStdString(text));
-    Label1.adjustSize();
+    Label1.showStatus(QString::fromStdString(text));
 }
 
 void TForm1::showFinalMessage(const std::string& text)

@@ -9,9 +9,9 @@
 #include "minimise_together.h"
 #include "outer_size_fitter.h"
 #include "return_activation.h"
+#include "status_label.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -56,7 +56,7 @@ private:
     QPushButton Button3;
     QPushButton Button4;
     QPushButton Button5;
-    QLabel Label1;
+    StatusLabel Label1;
     QMenu File1;
     QAction N1;
     QAction N2;

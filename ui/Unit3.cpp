@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
 
+#include "accessible_roles.h"
 #include "colors.h"
 #include "system_colors.h"
 #include "window_font.h"
@@ -43,6 +44,7 @@ TForm2::TForm2(QWidget* parent)
 {
     QFont windowFont = controlsFont_;
     windowFont.setPixelSize(15);
+    installAccessibleRoles();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
     // The main window alone keeps the program running; this one is only ever hidden.
@@ -60,7 +62,9 @@ TForm2::TForm2(QWidget* parent)
     Button1.setText(QStringLiteral("Ок"));
     Button1.setFont(controlsFont_);
     Button1.setGeometry(144, 216, 89, 25);
-    Button1.setAccessibleName(QStringLiteral("Закрыть окно «О программе»"));
+    // Spoken as it reads, so that "Ок" said aloud presses it; what it does is its description.
+    Button1.setAccessibleName(QStringLiteral("Ок"));
+    Button1.setAccessibleDescription(QStringLiteral("Закрыть окно «О программе»"));
     Button1.setAutoDefault(true); // Enter presses it when it has the focus, and only then
     Button1.setFocus();
 
@@ -71,7 +75,17 @@ void TForm2::showEvent(QShowEvent* event)
 {
     if (!Memo1)
         makeMemo();
+    // The control that had the focus when the window was hidden has it again, whichever way
+    // the window went: its own button, its close button, or down with the main window.
+    if (focusWhenHidden_)
+        focusWhenHidden_->setFocus();
     QWidget::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    focusWhenHidden_ = focusWidget();
+    QWidget::hideEvent(event);
 }
 
 void TForm2::makeMemo()

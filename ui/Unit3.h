@@ -4,6 +4,7 @@
 #include "outer_size_fitter.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -23,6 +24,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Button1Click();
@@ -32,6 +34,7 @@ private:
     const QFont controlsFont_;
     QPushButton Button1;
     std::optional<QPlainTextEdit> Memo1;
+    QPointer<QWidget> focusWhenHidden_;
     OuterSizeFitter outerSize_;
 };
 

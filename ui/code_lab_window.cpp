@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_lab_window.h"
 
+#include "accessible_roles.h"
 #include "code_lab_texts.h"
 #include "font_file.h"
 
@@ -54,6 +55,7 @@ CodeLabWindow::CodeLabWindow(QWidget* parent)
       receivedBox_(QStringLiteral("Передача с ошибками")),
       clearErrors_(QStringLiteral("Без ошибок"))
 {
+    installAccessibleRoles();
     setObjectName(QStringLiteral("CodeLabWindow"));
     setWindowTitle(QStringLiteral("Лаборатория кода"));
     // Like the About window: closing hides it, and the main window alone keeps the program.

@@ -2,6 +2,7 @@
 #include "minimise_together.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,14 +22,23 @@ void MinimiseTogether::addCompanion(QWidget& window)
 
 bool MinimiseTogether::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        const auto window = std::find(stacking_.begin(), stacking_.end(), watched);
-        if (window != stacking_.end())
-            std::rotate(window, window + 1, stacking_.end());
-    } else if (event->type() == QEvent::WindowStateChange && watched == &leader_) {
-        leaderStateChanged();
+    // While the program is down, activations are the window manager's passing moves.
+    if (event->type() == QEvent::WindowActivate && !minimised_) {
+        putOnTop(static_cast<QWidget*>(watched));
+    } else if (event->type() == QEvent::WindowStateChange) {
+        if (watched == &leader_)
+            leaderStateChanged();
+        else
+            companionStateChanged(static_cast<QWidget&>(*watched));
     }
     return QObject::eventFilter(watched, event);
+}
+
+void MinimiseTogether::putOnTop(QWidget* window)
+{
+    const auto at = std::find(stacking_.begin(), stacking_.end(), window);
+    if (at != stacking_.end())
+        std::rotate(at, at + 1, stacking_.end());
 }
 
 void MinimiseTogether::leaderStateChanged()
@@ -46,6 +56,26 @@ void MinimiseTogether::leaderStateChanged()
             window->hide();
         }
     }
+}
+
+void MinimiseTogether::companionStateChanged(QWidget& companion)
+{
+    // A window manager may offer to minimise a companion on its own; it takes the whole
+    // program down with it instead, and comes back with it unminimised.
+    if (!companion.isMinimized() || leader_.isMinimized())
+        return;
+    // After the minimising has run its course, which may show the window once more.
+    QMetaObject::invokeMethod(
+        this,
+        [this, window = QPointer<QWidget>(&companion)] {
+            if (!window)
+                return;
+            // It was the active window; whatever the manager activated since does not count.
+            putOnTop(window);
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            leader_.showMinimized();
+        },
+        Qt::QueuedConnection);
 }
 
 void MinimiseTogether::restore()

@@ -12,7 +12,7 @@ namespace tochkomer {
 // The program's windows go down and come back up with the main window (the leader). The
 // companions that are open when it is minimised are hidden with it; when it is restored they
 // are shown again, in the stacking order they had, and the window that was active before is
-// active again.
+// active again. A companion minimised on its own minimises the whole program.
 class MinimiseTogether final : public QObject {
 public:
     explicit MinimiseTogether(QWidget& leader);
@@ -24,7 +24,9 @@ protected:
 
 private:
     void leaderStateChanged();
+    void companionStateChanged(QWidget& companion);
     void restore();
+    void putOnTop(QWidget* window);
 
     QWidget& leader_;
     // The windows, bottom first, in the order they were last activated: a window manager

@@ -74,6 +74,15 @@ xdotool windowactivate "$main" # restored, as from the taskbar
 wait_for_window "О программе" >/dev/null
 expect_active "$about" "after a restore from minimised, the window active before"
 
+# The manager offers to minimise the About window alone; the whole program goes down instead.
+xdotool windowminimize "$about"
+for _ in $(seq 100); do [ -z "$(window_id "Точкомер")" ] && break; sleep 0.1; done
+[ -z "$(window_id "Точкомер")" ] || fail "minimising the About window left the main window up"
+passed=$((passed + 1))
+xdotool windowactivate "$main"
+wait_for_window "О программе" >/dev/null
+expect_active "$about" "after the program came back, the About window as it was"
+
 xdotool key Return # "Ок"
 wait_gone "О программе"
 expect_active "$main" "after Ок once more"
