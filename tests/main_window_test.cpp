@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/message_box_answerer.h"
+#include "support/raster.h"
 #include "support/windows_fixture.h"
 
 #include "application_title.h"
@@ -39,11 +40,7 @@ TEST_F(MainWindow, OpensAsDesigned)
     ASSERT_FALSE(installed.isNull());
     const QImage shown = Form1.windowIcon().pixmap(32, 32).toImage();
     ASSERT_EQ(shown.size(), installed.size());
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != installed.pixel(x, y);
-    EXPECT_EQ(differing, 0) << "pixels of the window's icon differ from the installed icon's";
+    EXPECT_EQ(testing::differingPixels(shown, installed), 0) << "the window's icon is not the installed icon";
     EXPECT_EQ(Form1.centralWidget()->palette().color(QPalette::Window), clGrayText());
     EXPECT_TRUE(Form1.centralWidget()->autoFillBackground());
     EXPECT_EQ(Form1.centralWidget()->font().pixelSize(), 11);

@@ -131,11 +131,7 @@ TEST(PainterCanvas, CopiedDiscsArePixelForPixelTheDrawnOnes)
             const QImage drawn = paint(nullptr);
             const QImage copied = paint(&discs);
             ASSERT_EQ(drawn.size(), copied.size());
-            int differing = 0;
-            for (int y = 0; y < drawn.height(); ++y)
-                for (int x = 0; x < drawn.width(); ++x)
-                    differing += drawn.pixel(x, y) != copied.pixel(x, y);
-            EXPECT_EQ(differing, 0) << "pixels differ between drawn and copied discs";
+            EXPECT_EQ(testing::differingPixels(drawn, copied), 0) << "pixels differ between drawn and copied discs";
             EXPECT_NE(drawn.pixel(QPoint(6, 8) * scale), Background) << "something was drawn";
         }
     }

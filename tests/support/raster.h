@@ -17,4 +17,14 @@ inline QRect extentOf(const QImage& image, QRect area, QRgb color)
     return extent;
 }
 
+// How many pixels of two images of one size differ; colour spaces and formats aside.
+inline int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
 } // namespace tochkomer::testing
