@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 namespace tochkomer {
 namespace {
@@ -90,6 +91,21 @@ TEST_F(CodeLab, TheBoardsContextMenuOffersItAndOnlyOverTheBoard)
     EXPECT_EQ(contextMenuAt({300, 150}), QStringList{QStringLiteral("Лаборатория кода…")});
     EXPECT_TRUE(contextMenuAt({60, 30}).isEmpty()) << "over the > button";
     EXPECT_TRUE(contextMenuAt({120, 285}).isEmpty()) << "over the status line";
+}
+
+TEST_F(CodeLab, TheBoardsTooltipSaysHowToReachIt)
+{
+    // The tooltip as it stands once any fading out is over.
+    const auto tooltipAt = [this](QPoint at) {
+        QWidget* board = Form1.centralWidget();
+        QWidget* target = board->childAt(at) ? board->childAt(at) : board;
+        QHelpEvent event(QEvent::ToolTip, target->mapFrom(board, at), board->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QTest::qWait(500);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt({300, 150}), QStringLiteral("Правый щелчок или Ctrl+L — лаборатория кода"));
+    EXPECT_EQ(tooltipAt({60, 30}), QString()) << "over the > button";
 }
 
 TEST_F(CodeLab, AClickFlipsTheDotAndTheTableAndSummaryFollow)

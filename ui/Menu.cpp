@@ -4,11 +4,11 @@
 #include "Unit3.h"
 #include "board_description.h"
 #include "focus_parking.h"
+#include "program_icon.h"
 #include "show_message.h"
 #include "step_commands.h"
 #include "system_colors.h"
 #include "window_font.h"
-#include "program_icon.h"
 
 #include <QMenuBar>
 
