@@ -56,11 +56,24 @@ chmod 0440 "$root/etc/sudoers.d/student"
 git clone --quiet --no-hardlinks "$repo" "$root/home/student/tochkomer"
 chroot "$root" chown -R student:student /home/student/tochkomer
 
+as_student() { chroot "$root" env -i TERM=dumb su --login student -c "cd tochkomer && env -u LANG -u LANGUAGE -u LC_ALL $1"; }
+
+# The run command first, as a new user would: with no display it installs and builds, then
+# says in one line how to run headless; under Xvfb the program then starts and stays up.
+echo "check-fresh-debian: scripts/run.sh as the first command, with no display"
+run_status=0
+as_student scripts/run.sh >"$log" 2>&1 || run_status=$?
+tail -1 "$log"
+[ "$run_status" -eq 1 ] && tail -1 "$log" | grep -q '^run: no display' ||
+  { echo "check-fresh-debian: scripts/run.sh ended with $run_status"; exit 1; }
+run_status=0
+as_student "xvfb-run -a bash -c 'timeout 20 scripts/run.sh'" >>"$log" 2>&1 || run_status=$?
+[ "$run_status" -eq 124 ] || { echo "check-fresh-debian: the program did not stay up under Xvfb (status $run_status)"; exit 1; }
+echo "check-fresh-debian: under Xvfb the program started and ran until stopped 20 s later"
+
 echo "check-fresh-debian: running scripts/test.sh as a non-root user with no locale set"
 status=0
-chroot "$root" env -i TERM=dumb su --login student -c \
-  'cd tochkomer && env -u LANG -u LANGUAGE -u LC_ALL locale 2>&1 | head -2 && env -u LANG -u LANGUAGE -u LC_ALL scripts/test.sh' \
-  >"$log" 2>&1 || status=$?
+as_student scripts/test.sh >>"$log" 2>&1 || status=$?
 grep -E 'tests passed|tests failed out of|The following tests FAILED|^\s+[0-9]+ - ' "$log" || true
 echo "check-fresh-debian: exit status $status after $(( $(date +%s) - start )) s (log: $log)"
 exit "$status"
