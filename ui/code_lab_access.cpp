@@ -78,8 +78,7 @@ void CodeLabAccess::showMenu(QPoint globalPosition)
 {
     QMenu menu(&board_);
     menu.setObjectName(QStringLiteral("BoardMenu"));
-    menu.addAction(QStringLiteral("Лаборатория кода…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                   &CodeLabAccess::openLab);
+    menu.addAction(QStringLiteral("Лаборатория кода…"), openShortcut_.key(), this, &CodeLabAccess::openLab);
     menu.exec(globalPosition);
 }
 

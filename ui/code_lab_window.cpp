@@ -187,7 +187,7 @@ void CodeLabWindow::selectPair(const QModelIndex& cell)
     if (!cell.isValid() || cell.row() == cell.column())
         return;
     selectedPair_ = {std::min(cell.row(), cell.column()), std::max(cell.row(), cell.column())};
-    refresh();
+    refreshPair(); // the font, and so the analysis, stay as they are
 }
 
 void CodeLabWindow::refresh()
@@ -199,7 +199,13 @@ void CodeLabWindow::refresh()
     for (int digit = 0; digit < DigitCount; ++digit)
         words.push_back({font_[digit], {}, QString::number(digit), QStringLiteral("цифра %1").arg(digit)});
     words_.setMatrices(std::move(words));
+    summary_.setText(codeSummary(analysis_));
+    refreshPair();
+    refreshReceived();
+}
 
+void CodeLabWindow::refreshPair()
+{
     // As the board shows a pair compared whole: the two words and the dots where they differ.
     const Glyph& first = font_[selectedPair_.first];
     const Glyph& second = font_[selectedPair_.second];
@@ -207,8 +213,6 @@ void CodeLabWindow::refresh()
                        {second, {}, QString::number(selectedPair_.second), {}},
                        {differences(first, second), {}, QStringLiteral("разница"), {}}});
     pairCaption_.setText(pairCaption(analysis_, selectedPair_));
-    summary_.setText(codeSummary(analysis_));
-    refreshReceived();
 }
 
 void CodeLabWindow::refreshReceived()

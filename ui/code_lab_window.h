@@ -39,6 +39,7 @@ private:
     void chooseSaveFile();
     void selectPair(const QModelIndex& cell);
     void refresh();
+    void refreshPair();
     void refreshReceived();
     void complain(const QString& text);
 
