@@ -3,7 +3,7 @@
 
 #include "Menu.h"
 #include "Unit3.h"
-#include "qt_translations.h"
+#include "desktop/qt_translations.h"
 #include "startup_guard.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_analysis.h"
-#include "code_lab_window.h"
+#include "lab/code_lab_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>

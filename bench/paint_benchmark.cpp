@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_layout.h"
-#include "board_painting.h"
-#include "disc_images.h"
-#include "painter_canvas.h"
+#include "board/board_layout.h"
+#include "board/board_painting.h"
+#include "board/disc_images.h"
+#include "board/painter_canvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "support/message_box_answerer.h"
 #include "support/windows_fixture.h"
 
-#include "colors.h"
-#include "system_colors.h"
+#include "board/colors.h"
+#include "desktop/system_colors.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 #include "support/message_box_answerer.h"
 #include "support/windows_fixture.h"
 
-#include "qt_translations.h"
+#include "desktop/qt_translations.h"
 
 namespace tochkomer {
 namespace {

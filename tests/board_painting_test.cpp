@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_painting.h"
+#include "board/board_painting.h"
 #include "support/recording_canvas.h"
 #include "support/walk.h"
 

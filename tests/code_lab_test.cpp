@@ -2,8 +2,8 @@
 #include "support/message_box_answerer.h"
 #include "support/windows_fixture.h"
 
-#include "code_lab_window.h"
 #include "font_file.h"
+#include "lab/code_lab_window.h"
 
 #include <QAccessible>
 #include <QComboBox>

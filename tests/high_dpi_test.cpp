@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/windows_fixture.h"
 
-#include "colors.h"
+#include "board/colors.h"
 #include "support/raster.h"
 
 namespace tochkomer {

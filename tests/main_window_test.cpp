@@ -3,8 +3,8 @@
 #include "support/raster.h"
 #include "support/windows_fixture.h"
 
-#include "application_title.h"
-#include "system_colors.h"
+#include "desktop/application_title.h"
+#include "desktop/system_colors.h"
 
 #include <QMenu>
 #include <QPaintEvent>
@@ -36,7 +36,7 @@ TEST_F(MainWindow, OpensAsDesigned)
     EXPECT_EQ(label().pos(), QPoint(104, 280));
     EXPECT_EQ(QApplication::focusWidget(), &button("Button1"));
     // The same picture as the installed icon, pixel for pixel.
-    const QImage installed(QStringLiteral(TOCHKOMER_SOURCE_DIR "/ui/resources/tochkomer.png"));
+    const QImage installed(QStringLiteral(TOCHKOMER_SOURCE_DIR "/ui/desktop/resources/tochkomer.png"));
     ASSERT_FALSE(installed.isNull());
     const QImage shown = Form1.windowIcon().pixmap(32, 32).toImage();
     ASSERT_EQ(shown.size(), installed.size());

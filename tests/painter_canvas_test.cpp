@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_painting.h"
-#include "disc_images.h"
-#include "painter_canvas.h"
+#include "board/board_painting.h"
+#include "board/disc_images.h"
+#include "board/painter_canvas.h"
 
 #include "support/raster.h"
 

@@ -2,13 +2,13 @@
 #include "Menu.h"
 
 #include "Unit3.h"
-#include "board_description.h"
-#include "focus_parking.h"
-#include "program_icon.h"
-#include "show_message.h"
+#include "board/board_description.h"
+#include "desktop/focus_parking.h"
+#include "desktop/program_icon.h"
+#include "desktop/show_message.h"
+#include "desktop/system_colors.h"
+#include "desktop/window_font.h"
 #include "step_commands.h"
-#include "system_colors.h"
-#include "window_font.h"
 
 #include <QMenuBar>
 

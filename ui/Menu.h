@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board_view.h"
-#include "button_mnemonics.h"
-#include "code_lab_access.h"
+#include "board/board_view.h"
 #include "comparison_state.h"
+#include "desktop/button_mnemonics.h"
+#include "desktop/minimise_together.h"
+#include "desktop/outer_size_fitter.h"
+#include "desktop/return_activation.h"
+#include "desktop/status_label.h"
 #include "engine_output.h"
-#include "minimise_together.h"
-#include "outer_size_fitter.h"
-#include "return_activation.h"
-#include "status_label.h"
+#include "lab/code_lab_access.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
 
-#include "accessible_roles.h"
-#include "colors.h"
-#include "system_colors.h"
-#include "window_font.h"
+#include "board/colors.h"
+#include "desktop/accessible_roles.h"
+#include "desktop/system_colors.h"
+#include "desktop/window_font.h"
 
 #include <QStringList>
 
@@ -44,7 +44,7 @@ TForm2::TForm2(QWidget* parent)
 {
     QFont windowFont = controlsFont_;
     windowFont.setPixelSize(15);
-    installAccessibleRoles();
+    setAccessibleRole(*this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
     // The main window alone keeps the program running; this one is only ever hidden.

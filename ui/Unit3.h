@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "outer_size_fitter.h"
+#include "desktop/outer_size_fitter.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lab/code_lab_window.h"
+
+#include <QObject>
+#include <QShortcut>
+
+#include <functional>
+#include <memory>
+
+class QMainWindow;
+
+namespace tochkomer {
+
+class BoardView;
+
+// The way from the main window to the code lab, without changing anything the main window
+// shows: a context menu on the board (a right click, the context-menu key or Shift+F10), and
+// Ctrl+L. The lab is made when first asked for; `made` then joins it to the program's windows.
+class CodeLabAccess final : public QObject {
+public:
+    CodeLabAccess(QMainWindow& window, BoardView& board, std::function<void(QWidget&)> made);
+    ~CodeLabAccess() override;
+
+    void openLab();
+    static QString hint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showMenu(QPoint globalPosition);
+    void showMenuAtBoard();
+
+    BoardView& board_;
+    std::function<void(QWidget&)> made_;
+    QShortcut openShortcut_;
+    QShortcut menuKey_;
+    QShortcut shiftF10_;
+    std::unique_ptr<CodeLabWindow> lab_;
+};
+
+} // namespace tochkomer
