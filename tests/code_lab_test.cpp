@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
-#include "support/windows_fixture.h"
 
 #include "font_file.h"
-#include "lab/code_lab_window.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -16,33 +15,12 @@
 namespace tochkomer {
 namespace {
 
+using testing::CodeLab;
+using testing::findLab;
 using testing::MessageBoxAnswerer;
 
-CodeLabWindow* findLab()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* lab = qobject_cast<CodeLabWindow*>(window))
-            return lab;
-    return nullptr;
-}
-
-class CodeLab : public testing::WindowsTest {
+class CodeLabMenus : public testing::CodeLab {
 protected:
-    CodeLabWindow& openLab()
-    {
-        pressKey(Qt::Key_L, Qt::ControlModifier);
-        CodeLabWindow* lab = findLab();
-        EXPECT_NE(lab, nullptr) << "Ctrl+L opened no lab";
-        return *lab;
-    }
-
-    template <typename T>
-    static T& part(CodeLabWindow& lab, const char* name)
-    {
-        return *lab.findChild<T*>(QString::fromLatin1(name));
-    }
-    static QString text(CodeLabWindow& lab, const char* name) { return part<QLabel>(lab, name).text(); }
-
     // The board's context menu, as a right click at `at` (client coordinates) opens it: its
     // items' texts, or nothing when no menu came up.
     QStringList contextMenuAt(QPoint at)
@@ -86,7 +64,7 @@ TEST_F(CodeLab, IsMadeOnlyWhenFirstAskedForAndHidesOnClose)
     EXPECT_NE(lab.font(), Glyphs) << "as it was left";
 }
 
-TEST_F(CodeLab, TheBoardsContextMenuOffersItAndOnlyOverTheBoard)
+TEST_F(CodeLabMenus, TheBoardsContextMenuOffersItAndOnlyOverTheBoard)
 {
     EXPECT_EQ(contextMenuAt({300, 150}), QStringList{QStringLiteral("Лаборатория кода…")});
     EXPECT_TRUE(contextMenuAt({60, 30}).isEmpty()) << "over the > button";

@@ -68,7 +68,8 @@ TEST(FontFile, MalformedFilesNameTheLineAndTheFault)
         {"a Cyrillic letter", withLine(3, "2: 01110 10001 0000я 00010 00100 01000 11111"), 4,
          "недопустимый символ «я»"},
         {"a two", withLine(10, "9: 01110 10001 10001 01111 00001 10001 01112"), 11, "недопустимый символ «2»"},
-        {"not UTF-8", withLine(6, "# caf\xE9"), 7, "текст не в кодировке UTF-8."},
+        {"not UTF-8 outside a comment", withLine(6, "5: 11111 10000 1111\xE9 00001 00001 10001 01110"), 7,
+         "текст не в кодировке UTF-8."},
         {"a lone continuation byte", "\x80", 1, "текст не в кодировке UTF-8."},
         {"an overlong encoding", "0: \xC0\xB1", 1, "текст не в кодировке UTF-8."},
         {"too big", ProgramFontFile + std::string(MaxFontFileSize, '#'), 0, "Файл слишком велик для шрифта"},
@@ -81,6 +82,64 @@ TEST(FontFile, MalformedFilesNameTheLineAndTheFault)
         EXPECT_EQ(error.line, c.line);
         EXPECT_EQ(error.message.rfind(c.message, 0), 0u) << error.message;
     }
+}
+
+TEST(FontFile, NamesCharactersThatHideOrPassForOthersByTheirCode)
+{
+    const struct {
+        const char* what;
+        std::string line;
+        const char* message;
+    } cases[] = {
+        {"a no-break space", "2: 01110\xC2\xA0" "10001 00001 00010 00100 01000 11111",
+         "недопустимый символ «U+00A0 (неразрывный пробел)»"},
+        {"a zero-width space", "2: 01110 1000\xE2\x80\x8B" "1 00001 00010 00100 01000 11111",
+         "недопустимый символ «U+200B (пробел нулевой ширины)»"},
+        {"a Cyrillic o", "2: \xD0\xBE" "1110 10001 00001 00010 00100 01000 11111",
+         "недопустимый символ «о» (U+043E, кириллическая буква «о»)"},
+        {"a Latin O", "2: 0111O 10001 00001 00010 00100 01000 11111",
+         "недопустимый символ «O» (U+004F, латинская заглавная буква «O»)"},
+        {"a control character", "2: 01110\x01" "10001 00001 00010 00100 01000 11111",
+         "недопустимый символ «U+0001 (управляющий символ)»"},
+        {"a plain letter stays plain", "2: 01110 10001 0000я 00010 00100 01000 11111",
+         "недопустимый символ «я»: точки"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = parseFontFile(withLine(3, c.line));
+        ASSERT_TRUE(std::holds_alternative<FontFileError>(read));
+        EXPECT_EQ(std::get<FontFileError>(read).line, 4);
+        EXPECT_EQ(std::get<FontFileError>(read).message.rfind(c.message, 0), 0u) << std::get<FontFileError>(read).message;
+    }
+}
+
+TEST(FontFile, ReadsOldLineEndsASpaceBeforeTheColonAndAnyBytesInComments)
+{
+    const auto replaced = [](std::string text, std::string_view from, std::string_view to) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"CR line ends", replaced(ProgramFontFile, "\n", "\r")},
+        {"CR line ends, no last one", replaced(ProgramFontFile, "\n", "\r").substr(0, ProgramFontFile.size() - 1)},
+        {"a space before the colon", replaced(ProgramFontFile, "5:", "5 :")},
+        // The header comment's "×" and "—" as a one-byte Cyrillic encoding writes them.
+        {"a comment in a one-byte encoding", "# \xD8\xF0\xE8\xF4\xF2 5\xD77 \x97 \xEA\xEE\xE4\r\n" + ProgramFontFile},
+        {"a Cyrillic comment with no final newline", ProgramFontFile + "# конец"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = parseFontFile(c.text);
+        ASSERT_TRUE(std::holds_alternative<Font>(read)) << describeFontFileError(std::get<FontFileError>(read));
+        EXPECT_EQ(std::get<Font>(read), Glyphs);
+    }
+    const auto read = parseFontFile("# ok\r\r0 01110\r");
+    ASSERT_TRUE(std::holds_alternative<FontFileError>(read));
+    EXPECT_EQ(std::get<FontFileError>(read).line, 3) << "a lone CR counts as a line break";
 }
 
 TEST(FontFile, DescribesAnErrorWithItsLine)

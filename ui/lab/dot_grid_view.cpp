@@ -12,20 +12,37 @@ namespace tochkomer {
 
 namespace {
 
-constexpr int Dot = 11;
-constexpr int Pitch = 14;
+// Every length is in steps of the dot pitch; the dot, the gap between matrices and the margin
+// are fixed fractions of it, so a grid looks the same at any size.
+constexpr int MinimumPitch = 10;
+constexpr int PreferredPitch = 14;
+constexpr int MaximumPitch = 40;
 constexpr int Margin = 4;
-constexpr int MatrixWidth = Pitch * (GlyphColumns - 1) + Dot;
-constexpr int MatrixHeight = Pitch * (GlyphRows - 1) + Dot;
-constexpr int MatrixGap = 18;
-constexpr int CaptionHeight = 18;
+
+int dotSize(int pitch)
+{
+    return pitch * 11 / 14;
+}
+int matrixWidth(int pitch)
+{
+    return pitch * (GlyphColumns - 1) + dotSize(pitch);
+}
+int matrixHeight(int pitch)
+{
+    return pitch * (GlyphRows - 1) + dotSize(pitch);
+}
+int matrixGap(int pitch)
+{
+    return pitch * 9 / 7;
+}
 
 } // namespace
 
 DotGridView::DotGridView(bool editable, QWidget* parent) : QWidget(parent), editable_(editable)
 {
     setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    arrange();
 }
 
 void DotGridView::setMatrices(std::vector<Matrix> matrices)
@@ -35,27 +52,100 @@ void DotGridView::setMatrices(std::vector<Matrix> matrices)
     if (countChanged) {
         cursorMatrix_ = 0;
         updateGeometry();
+        arrange();
     }
     describeCursor();
     update();
 }
 
-QSize DotGridView::sizeHint() const
+QSize DotGridView::extent(int perRow, int pitch) const
 {
-    const int count = std::max<int>(int(matrices_.size()), 1);
-    return QSize(2 * Margin + count * MatrixWidth + (count - 1) * MatrixGap,
-                 2 * Margin + MatrixHeight + CaptionHeight);
+    const int rows = (count() + perRow - 1) / perRow;
+    const int captionHeight = fontMetrics().height() + 2;
+    return QSize(2 * Margin + perRow * matrixWidth(pitch) + (perRow - 1) * matrixGap(pitch),
+                 2 * Margin + rows * (matrixHeight(pitch) + captionHeight) + (rows - 1) * matrixGap(pitch) / 2);
 }
 
-QRect DotGridView::dotBox(int matrix, int dot) const
+QSize DotGridView::sizeHint() const
 {
-    return QRect(Margin + matrix * (MatrixWidth + MatrixGap) + Pitch * (dot % GlyphColumns),
-                 Margin + Pitch * (dot / GlyphColumns), Dot, Dot);
+    return extent(count(), PreferredPitch);
+}
+
+QSize DotGridView::minimumSizeHint() const
+{
+    // Two rows where there are many matrices: the narrowest that still reads well.
+    const int perRow = count() > 5 ? (count() + 1) / 2 : count();
+    return extent(perRow, MinimumPitch);
+}
+
+void DotGridView::arrange()
+{
+    // One row, or two where that lets the dots be larger; the largest pitch that fits.
+    Arrangement best;
+    const int firstPerRow = count();
+    const int secondPerRow = (count() + 1) / 2;
+    for (int perRow : {firstPerRow, secondPerRow}) {
+        int pitch = MaximumPitch;
+        while (pitch > MinimumPitch) {
+            const QSize needed = extent(perRow, pitch);
+            if (needed.width() <= width() && needed.height() <= height())
+                break;
+            --pitch;
+        }
+        if (pitch > best.pitch) {
+            best.perRow = perRow;
+            best.pitch = pitch;
+        }
+    }
+    const QSize used = extent(best.perRow, best.pitch);
+    best.origin = QPoint(std::max(0, (width() - used.width()) / 2), std::max(0, (height() - used.height()) / 2));
+    arrangement_ = best;
+}
+
+void DotGridView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void DotGridView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        arrange();
+    }
+}
+
+QRect DotGridView::matrixRect(int matrix) const
+{
+    const Arrangement& at = arrangement_;
+    const int captionHeight = fontMetrics().height() + 2;
+    const int row = matrix / at.perRow;
+    const int column = matrix % at.perRow;
+    return QRect(at.origin.x() + Margin + column * (matrixWidth(at.pitch) + matrixGap(at.pitch)),
+                 at.origin.y() + Margin + row * (matrixHeight(at.pitch) + captionHeight + matrixGap(at.pitch) / 2),
+                 matrixWidth(at.pitch), matrixHeight(at.pitch));
+}
+
+QRect DotGridView::captionRect(int matrix) const
+{
+    const QRect word = matrixRect(matrix);
+    const int gap = word.width() / 4;
+    return QRect(word.left() - gap, word.bottom() + 1, word.width() + 2 * gap, fontMetrics().height() + 2);
+}
+
+QRect DotGridView::dotRect(int matrix, int dot) const
+{
+    const QRect word = matrixRect(matrix);
+    const int pitch = arrangement_.pitch;
+    return QRect(word.left() + pitch * (dot % GlyphColumns), word.top() + pitch * (dot / GlyphColumns),
+                 dotSize(pitch), dotSize(pitch));
 }
 
 QPoint DotGridView::dotCentre(int matrix, int dot) const
 {
-    return dotBox(matrix, dot).center();
+    return dotRect(matrix, dot).center();
 }
 
 void DotGridView::paintEvent(QPaintEvent*)
@@ -63,24 +153,34 @@ void DotGridView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor rim = toQColor(clMedGray);
+    const int changeRing = std::max(2, arrangement_.pitch / 7);
     for (int m = 0; m < int(matrices_.size()); ++m) {
         const Matrix& matrix = matrices_[m];
         for (int dot = 0; dot < GlyphDots; ++dot) {
-            const QRectF box = QRectF(dotBox(m, dot)).adjusted(0.5, 0.5, -0.5, -0.5);
+            const QRectF box = QRectF(dotRect(m, dot)).adjusted(0.5, 0.5, -0.5, -0.5);
             painter.setBrush(toQColor(matrix.dots[dot] ? clPurple : clWhite));
             painter.setPen(matrix.marked[dot] ? QPen(toQColor(clRed), 2) : QPen(rim, 1));
             painter.drawEllipse(box);
+            if (matrix.changed[dot]) {
+                painter.setBrush(Qt::NoBrush);
+                painter.setPen(QPen(toQColor(clBlue), changeRing));
+                painter.drawEllipse(box.adjusted(-changeRing, -changeRing, changeRing, changeRing));
+            }
         }
-        const QRect caption(Margin + m * (MatrixWidth + MatrixGap) - MatrixGap / 2, Margin + MatrixHeight,
-                            MatrixWidth + MatrixGap, CaptionHeight);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(caption, Qt::AlignCenter, matrix.caption);
+        painter.drawText(captionRect(m), Qt::AlignCenter, matrix.caption);
     }
     if (editable_ && hasFocus() && !matrices_.empty()) {
+        // A thick frame in the highlight colour, with a contrasting inner line, so that the
+        // cursor shows on a lit dot and on a dark one alike.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(dotBox(cursorMatrix_, cursorDot_).adjusted(-2, -2, 2, 2));
+        const int around = (arrangement_.pitch - dotSize(arrangement_.pitch)) / 2 + 1;
+        const QRect cursor = dotRect(cursorMatrix_, cursorDot_).adjusted(-around, -around, around, around);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.drawRect(cursor);
+        painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
+        painter.drawRect(cursor.adjusted(2, 2, -2, -2));
     }
 }
 
@@ -90,7 +190,7 @@ void DotGridView::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     for (int m = 0; m < int(matrices_.size()); ++m) {
         for (int dot = 0; dot < GlyphDots; ++dot) {
-            if (dotBox(m, dot).adjusted(-1, -1, 1, 1).contains(event->position().toPoint())) {
+            if (dotRect(m, dot).adjusted(-1, -1, 1, 1).contains(event->position().toPoint())) {
                 moveCursor(m, dot);
                 emit dotFlipped(m, dot);
                 return;
@@ -126,6 +226,18 @@ void DotGridView::keyPressEvent(QKeyEvent* event)
     moveCursor(next.first, next.second);
 }
 
+void DotGridView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DotGridView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void DotGridView::moveCursor(int matrix, int dot)
 {
     cursorMatrix_ = matrix;
@@ -139,11 +251,14 @@ void DotGridView::describeCursor()
     if (!editable_ || matrices_.empty())
         return;
     const Matrix& matrix = matrices_[cursorMatrix_];
-    setAccessibleDescription(QStringLiteral("%1, строка %2, столбец %3: %4")
+    setAccessibleDescription(QStringLiteral("%1, строка %2, столбец %3: %4%5")
                                  .arg(matrix.spokenName)
                                  .arg(cursorDot_ / GlyphColumns + 1)
                                  .arg(cursorDot_ % GlyphColumns + 1)
-                                 .arg(matrix.dots[cursorDot_] ? QStringLiteral("горит") : QStringLiteral("не горит")));
+                                 .arg(matrix.dots[cursorDot_] ? QStringLiteral("горит") : QStringLiteral("не горит"))
+                                 .arg(matrix.changed[cursorDot_] ? QStringLiteral(", изменена")
+                                      : matrix.marked[cursorDot_] ? QStringLiteral(", искажена")
+                                                                  : QString()));
 }
 
 } // namespace tochkomer

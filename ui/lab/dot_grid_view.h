@@ -10,10 +10,12 @@
 
 namespace tochkomer {
 
-// 5x7 dot matrices side by side, drawn as the board draws its dots (lit purple, dark white,
-// a grey rim) but larger, each with a caption under it. Marked dots get a red rim. An
-// editable grid flips a dot on a click, or on Space at the keyboard cursor, which the arrow
-// keys move over all the dots; it only reports the flip, and its owner sets the new dots.
+// 5x7 dot matrices, each with a caption under it, drawn as the board draws its dots (lit
+// purple, dark white, a grey rim) but larger. The dots grow with the widget, and where one row
+// of matrices would make them too small the matrices wrap into two rows. Marked dots get a red
+// rim, and changed dots (say, those that differ from the program's font) a blue ring. An
+// editable grid flips a dot on a click, or on Space at the keyboard cursor, which the arrow keys
+// move over all the dots; it only reports the flip, and its owner sets the new dots.
 class DotGridView final : public QWidget {
     Q_OBJECT
 
@@ -23,6 +25,7 @@ public:
         Glyph marked{};
         QString caption;
         QString spokenName; // how a screen reader names the matrix, "цифра 3"
+        Glyph changed{};
     };
 
     explicit DotGridView(bool editable, QWidget* parent = nullptr);
@@ -30,12 +33,17 @@ public:
     void setMatrices(std::vector<Matrix> matrices);
     const std::vector<Matrix>& matrices() const { return matrices_; }
 
-    // The centre of a dot, in the widget's coordinates.
+    // Where things are drawn, in the widget's coordinates.
     QPoint dotCentre(int matrix, int dot) const;
+    QRect dotRect(int matrix, int dot) const;
+    QRect matrixRect(int matrix) const;
+    QRect captionRect(int matrix) const;
+
     int cursorMatrix() const { return cursorMatrix_; }
     int cursorDot() const { return cursorDot_; }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void dotFlipped(int matrix, int dot);
@@ -44,14 +52,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QRect dotBox(int matrix, int dot) const;
+    // The matrices' arrangement at one size: how many in a row, the dot pitch, the offset that
+    // centres them.
+    struct Arrangement {
+        int perRow = 1;
+        int pitch = 0;
+        QPoint origin;
+    };
+    void arrange();
+    QSize extent(int perRow, int pitch) const;
+    int count() const { return std::max<int>(int(matrices_.size()), 1); }
     void moveCursor(int matrix, int dot);
     void describeCursor();
 
     const bool editable_;
     std::vector<Matrix> matrices_;
+    Arrangement arrangement_;
     int cursorMatrix_ = 0;
     int cursorDot_ = 0;
 };

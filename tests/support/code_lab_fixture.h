@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "support/windows_fixture.h"
+
+#include "lab/code_lab_window.h"
+
+namespace tochkomer::testing {
+
+inline CodeLabWindow* findLab()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* lab = qobject_cast<CodeLabWindow*>(window))
+            return lab;
+    return nullptr;
+}
+
+// The two windows with the code lab, opened as a user opens it, with Ctrl+L.
+class CodeLab : public WindowsTest {
+protected:
+    CodeLabWindow& openLab()
+    {
+        pressKey(Qt::Key_L, Qt::ControlModifier);
+        CodeLabWindow* lab = findLab();
+        EXPECT_NE(lab, nullptr) << "Ctrl+L opened no lab";
+        return *lab;
+    }
+
+    template <typename T>
+    static T& part(CodeLabWindow& lab, const char* name)
+    {
+        T* found = lab.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "the lab has no " << name;
+        return *found;
+    }
+    static QString text(CodeLabWindow& lab, const char* name) { return part<QLabel>(lab, name).text(); }
+};
+
+} // namespace tochkomer::testing
