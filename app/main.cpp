@@ -1,8 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
 #include "program.h"
 
-int main(int, char* argv[])
+#include <cstdio>
+
+int main(int argc, char* argv[])
 {
+    const tochkomer::CommandLine line = tochkomer::parseCommandLine(argc, argv);
+    switch (line.action) {
+    case tochkomer::CommandLine::Action::Help:
+        std::fputs(tochkomer::usage().c_str(), stdout);
+        return 0;
+    case tochkomer::CommandLine::Action::Version:
+        std::puts("tochkomer " TOCHKOMER_VERSION);
+        return 0;
+    case tochkomer::CommandLine::Action::Error:
+        std::fprintf(stderr, "tochkomer: %s\n%s", line.error.c_str(), tochkomer::usage().c_str());
+        return 2;
+    case tochkomer::CommandLine::Action::Run:
+        break;
+    }
     tochkomer::Program program(argv[0]);
-    return program.run();
+    return program.run(QString::fromLocal8Bit(line.fontFile.c_str()));
 }

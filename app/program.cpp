@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program.h"
 
+#include <QTimer>
+
 namespace tochkomer {
 
 Program::Program(char* programName)
@@ -9,9 +11,11 @@ Program::Program(char* programName)
     Form1.setAboutWindow(Form2);
 }
 
-int Program::run()
+int Program::run(const QString& fontFile)
 {
     Form1.show();
+    if (!fontFile.isEmpty())
+        QTimer::singleShot(0, &Form1, [this, fontFile] { Form1.openInCodeLab(fontFile); });
     return QApplication::exec();
 }
 

@@ -17,10 +17,11 @@ public:
     explicit Program(char* programName);
 
     TForm1& mainWindow() { return Form1; }
-    int run();
+    // Shows the main window and, with a font file, the code lab with that font.
+    int run(const QString& fontFile = {});
 
 private:
-    // The toolkit sees only the program's name: the program takes no command line.
+    // The toolkit sees only the program's name; main() reads the command line itself.
     int argc_ = 1;
     char* argv_[2];
     StartupGuard startupGuard_;

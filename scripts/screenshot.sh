@@ -31,13 +31,13 @@ echo "wrote docs/screenshot.png"
 xdotool windowfocus --sync "$(xwininfo -root -tree | grep '"Точкомер"' | awk '{print $1}')"
 xdotool key ctrl+l
 for _ in $(seq 100); do
-  xwininfo -root -tree | grep -q '"Лаборатория кода"' && break
+  xwininfo -root -tree | grep -q '"Лаборатория кода — новый шрифт"' && break
   sleep 0.1
 done
 sleep 0.5
 # From the code words on to the received word; its dot in row 3, column 5 is where 8 and 6 part.
 xdotool key Tab Tab Tab Tab Tab Tab Down Down Right Right Right Right space
 sleep 0.5
-lab=$(xwininfo -root -tree | grep '"Лаборатория кода"' | awk '{print $1}')
+lab=$(xwininfo -root -tree | grep '"Лаборатория кода — новый шрифт"' | awk '{print $1}')
 import -window "$lab" "$root/docs/code-lab.png"
 echo "wrote docs/code-lab.png"

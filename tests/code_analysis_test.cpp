@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "code_analysis.h"
+#include "distance_table_text.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,23 @@ TEST(CodeAnalysis, TheProgramsFontHasTheKnownTable)
     EXPECT_EQ(code.closestPairs, (std::vector<DigitPair>{{6, 8}, {8, 9}}));
     EXPECT_EQ(detectableErrors(code.minimum), 1);
     EXPECT_EQ(correctableErrors(code.minimum), 0);
+}
+
+TEST(CodeAnalysis, TheTableAsTextHasAHeaderARowPerDigitAndAnEmptyDiagonal)
+{
+    const std::string text = distanceTableText(analyseCode(ProgramFont).distances, ',');
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "every line ends in a newline";
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], ",0,1,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(lines[1].substr(0, 8), "0,,20,12");
+    EXPECT_EQ(lines[10].substr(lines[10].size() - 3), ",2,") << "9-8 at 2, then the empty 9-9";
+    EXPECT_EQ(distanceTableText(analyseCode(ProgramFont).distances, '\t').substr(0, 4), "\t0\t1");
 }
 
 TEST(CodeAnalysis, WhatADistanceDetectsAndCorrects)

@@ -106,7 +106,11 @@ TEST_F(CodeLab, AClickFlipsTheDotAndTheTableAndSummaryFollow)
     EXPECT_TRUE(text(lab, "Summary").contains(QStringLiteral("d = 0")));
     EXPECT_TRUE(text(lab, "Summary").contains(QStringLiteral("не может их различить")));
 
-    QTest::mouseClick(&part<QPushButton>(lab, "RestoreFont"), Qt::LeftButton);
+    {
+        MessageBoxAnswerer discard({}, QMessageBox::Discard);
+        QTest::mouseClick(&part<QPushButton>(lab, "RestoreFont"), Qt::LeftButton);
+        EXPECT_EQ(discard.seen.size(), 1u) << "the edits were not saved: the lab asks first";
+    }
     EXPECT_EQ(lab.font(), Glyphs);
     EXPECT_EQ(lab.analysis().minimum, 2);
 }
@@ -126,7 +130,7 @@ TEST_F(CodeLab, ArrowKeysMoveTheCursorAcrossWordsAndSpaceFlips)
     EXPECT_EQ(words.accessibleDescription(), QStringLiteral("цифра 1, строка 3, столбец 3: горит"));
     QTest::keyClick(&words, Qt::Key_Space);
     EXPECT_EQ(lab.font()[1][12], 0);
-    EXPECT_EQ(words.accessibleDescription(), QStringLiteral("цифра 1, строка 3, столбец 3: не горит"));
+    EXPECT_EQ(words.accessibleDescription(), QStringLiteral("цифра 1, строка 3, столбец 3: не горит, изменена"));
 
     for (int i = 0; i < 60; ++i)
         QTest::keyClick(&words, Qt::Key_Right);
@@ -163,8 +167,9 @@ TEST_F(CodeLab, AReceivedWordWithOneFlipOfEightTiesWithSix)
     EXPECT_TRUE(text(lab, "Verdict").startsWith(QStringLiteral("Ошибок нет")));
 
     QTest::mouseClick(&received, Qt::LeftButton, {}, received.dotCentre(0, 14));
-    EXPECT_EQ(text(lab, "Verdict"), QStringLiteral("Ошибка обнаружена: изменено точек — 1, такого кодового слова нет. "
-                                                  "Ближайших слов несколько — у цифр 6 и 8 (расстояние 1): исправить нельзя."));
+    EXPECT_EQ(text(lab, "Verdict"), QStringLiteral("Ошибка обнаружена: изменена 1 точка, такого кодового слова нет. "
+                                                  "Ближайших кодовых слов несколько — у цифр 6 и 8 (расстояние 1): "
+                                                  "исправить нельзя."));
     EXPECT_EQ(received.matrices()[0].marked[14], 1) << "the flipped dot is marked";
     QTest::mouseClick(&received, Qt::LeftButton, {}, received.dotCentre(0, 15));
     EXPECT_TRUE(text(lab, "Verdict").startsWith(QStringLiteral("Ошибка не обнаружена")));

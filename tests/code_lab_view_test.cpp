@@ -110,7 +110,7 @@ TEST_F(CodeLab, GridsDrawLitDotsPurpleDarkWhiteAndFlipsWithARim)
         }
 
     // The words stand apart, in order, and each has its digit under it in the window's text colour.
-    const QRgb text = words.palette().color(QPalette::WindowText).rgb();
+    const QColor text = words.palette().color(QPalette::WindowText);
     for (int digit = 0; digit < DigitCount; ++digit) {
         const QRect word = words.matrixRect(digit);
         if (digit > 0) {
@@ -120,7 +120,8 @@ TEST_F(CodeLab, GridsDrawLitDotsPurpleDarkWhiteAndFlipsWithARim)
         }
         const QRect caption = words.captionRect(digit);
         EXPECT_GE(caption.top(), word.bottom()) << "the caption stands under its word";
-        EXPECT_TRUE(testing::extentOf(wordsImage, caption, text).isValid()) << "no caption under " << digit;
+        EXPECT_TRUE(testing::hasPixelNear(wordsImage, caption.intersected(wordsImage.rect()), text))
+            << "no caption under " << digit;
     }
 
     const QImage receivedImage = received.grab().toImage();

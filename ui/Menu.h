@@ -31,6 +31,8 @@ public:
     void setAboutWindow(TForm2& about);
 
     const ComparisonState& comparisonState() const { return state_; }
+    // The code lab, opened with the font in `path` (or with the message Open would give).
+    void openInCodeLab(const QString& path) { codeLab_.openLabWithFont(path); }
 
 private:
     void FormCreate();

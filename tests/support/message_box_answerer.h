@@ -12,7 +12,8 @@
 namespace tochkomer::testing {
 
 // Watches for the application-modal message box while a handler runs, notes what it showed,
-// lets a callback look at the program while it is up, and presses its OK button.
+// lets a callback look at the program while it is up, and presses its OK button (or the one
+// asked for, where the box has it).
 class MessageBoxAnswerer {
 public:
     struct Seen {
@@ -22,7 +23,9 @@ public:
         bool okIsDefaultAndEscape;
     };
 
-    explicit MessageBoxAnswerer(std::function<void()> whileShown = {}) : whileShown_(std::move(whileShown))
+    explicit MessageBoxAnswerer(std::function<void()> whileShown = {},
+                                QMessageBox::StandardButton press = QMessageBox::Ok)
+        : whileShown_(std::move(whileShown)), press_(press)
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
@@ -42,7 +45,9 @@ private:
                         ok && box->defaultButton() == ok && box->escapeButton() == ok});
         if (whileShown_)
             whileShown_();
-        if (ok)
+        if (QAbstractButton* chosen = box->button(press_))
+            chosen->click();
+        else if (ok)
             ok->click();
         else
             box->reject();
@@ -50,6 +55,7 @@ private:
 
     QTimer timer_;
     std::function<void()> whileShown_;
+    QMessageBox::StandardButton press_;
 };
 
 } // namespace tochkomer::testing

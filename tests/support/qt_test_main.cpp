@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,13 @@ void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, co
 
 } // namespace
 
-// GoogleTest's runner with the application object that widgets and the palette need.
+// GoogleTest's runner with the application object that widgets and the palette need. The
+// program's settings go to a configuration folder of the run's own, never the tester's.
 int main(int argc, char** argv)
 {
+    const QTemporaryDir configuration;
+    if (!configuration.isValid() || !qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit()))
+        qFatal("no configuration folder of its own for the test run");
     defaultHandler = qInstallMessageHandler(quietOffscreenNotices);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
+
+#include <cstdlib>
 
 namespace tochkomer::testing {
 
@@ -15,6 +18,20 @@ inline QRect extentOf(const QImage& image, QRect area, QRgb color)
             if (image.pixel(x, y) == color)
                 extent |= QRect(x, y, 1, 1);
     return extent;
+}
+
+// Whether any pixel within the area is near the colour, as smoothed text's darkest pixels are.
+inline bool hasPixelNear(const QImage& image, QRect area, QColor color, int tolerance = 60)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <=
+                tolerance)
+                return true;
+        }
+    return false;
 }
 
 // How many pixels of two images of one size differ; colour spaces and formats aside.

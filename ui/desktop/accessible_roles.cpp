@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/accessible_roles.h"
 
-#include "desktop/status_label.h"
+#include "desktop/live_label.h"
 
 #include <QAccessibleWidget>
 
@@ -12,14 +12,14 @@ namespace {
 // The dynamic property through which a widget names its own role.
 constexpr char RoleProperty[] = "tochkomerAccessibleRole";
 
-// The status line's text, whole, for a reader that asks for it; it has no caret or selection.
-class StatusLineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// A live label's text, whole, for a reader that asks for it; it has no caret or selection.
+class LiveLabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit StatusLineAccessible(StatusLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    LiveLabelAccessible(LiveLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? label()->text() : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? label()->plainText() : QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -28,8 +28,8 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
-    int characterCount() const override { return int(label()->text().size()); }
+    QString text(int start, int end) const override { return label()->plainText().mid(start, end - start); }
+    int characterCount() const override { return int(label()->plainText().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -48,16 +48,17 @@ public:
     }
 
 private:
-    const StatusLabel* label() const { return static_cast<const StatusLabel*>(object()); }
+    const LiveLabel* label() const { return static_cast<const LiveLabel*>(object()); }
 };
 
 QAccessibleInterface* accessibleRole(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(StatusLabel::staticMetaObject.className()))
-        return new StatusLineAccessible(static_cast<StatusLabel*>(object));
+    Q_UNUSED(className); // each widget says what it is; the first class asked about answers
     if (!object || !object->isWidgetType())
         return nullptr;
     const QVariant role = object->property(RoleProperty);
+    if (auto* label = qobject_cast<LiveLabel*>(object))
+        return new LiveLabelAccessible(label, role.isValid() ? QAccessible::Role(role.toInt()) : QAccessible::StaticText);
     if (!role.isValid())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));

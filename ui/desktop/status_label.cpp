@@ -3,22 +3,17 @@
 
 #include "desktop/accessible_roles.h"
 
-#include <QAccessible>
-
 namespace tochkomer {
 
-StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent)
+StatusLabel::StatusLabel(QWidget* parent) : LiveLabel(parent)
 {
-    installAccessibleRoles();
+    setAccessibleRole(*this, QAccessible::StatusBar);
 }
 
 void StatusLabel::showStatus(const QString& text)
 {
-    const QString before = QLabel::text();
-    setText(text);
+    setLiveText(text);
     adjustSize();
-    QAccessibleTextUpdateEvent changed(this, 0, before, text);
-    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace tochkomer

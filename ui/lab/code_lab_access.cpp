@@ -4,15 +4,18 @@
 #include "board/board_view.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSessionManager>
 #include <QToolTip>
 
 namespace tochkomer {
 
 CodeLabAccess::CodeLabAccess(QMainWindow& window, BoardView& board, std::function<void(QWidget&)> made)
     : QObject(&window),
+      window_(window),
       board_(board),
       made_(std::move(made)),
       openShortcut_(QKeySequence(Qt::CTRL | Qt::Key_L), &window),
@@ -20,6 +23,8 @@ CodeLabAccess::CodeLabAccess(QMainWindow& window, BoardView& board, std::functio
       shiftF10_(QKeySequence(Qt::SHIFT | Qt::Key_F10), &window)
 {
     board.installEventFilter(this);
+    window.installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CodeLabAccess::commitData);
     connect(&openShortcut_, &QShortcut::activated, this, &CodeLabAccess::openLab);
     connect(&menuKey_, &QShortcut::activated, this, &CodeLabAccess::showMenuAtBoard);
     connect(&shiftF10_, &QShortcut::activated, this, &CodeLabAccess::showMenuAtBoard);
@@ -38,13 +43,34 @@ void CodeLabAccess::openLab()
         lab_ = std::make_unique<CodeLabWindow>();
         made_(*lab_);
     }
-    lab_->show();
-    lab_->raise();
-    lab_->activateWindow();
+    lab_->showBeside(window_);
+}
+
+void CodeLabAccess::openLabWithFont(const QString& path)
+{
+    openLab();
+    lab_->openFont(path);
+}
+
+void CodeLabAccess::commitData(QSessionManager& manager)
+{
+    // The session may end only once the student has had the chance to keep the font.
+    if (lab_ && lab_->isFontModified() && (!manager.allowsInteraction() || !lab_->maySetAsideFont()))
+        manager.cancel();
+    else if (lab_)
+        manager.release();
 }
 
 bool CodeLabAccess::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &window_) {
+        // "Выход", the menu's Exit and the title bar all close the main window, and so the program.
+        if (event->type() == QEvent::Close && lab_ && !lab_->maySetAsideFont()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     // Clicks and hovers over the buttons and the status line reach the board too; only the
     // board itself offers the lab.
     switch (event->type()) {
@@ -52,7 +78,7 @@ bool CodeLabAccess::eventFilter(QObject* watched, QEvent* event)
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         if (!board_.boardArea().contains(menuEvent->pos()))
             return false;
-        showMenu(menuEvent->globalPos());
+        showMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
         return true;
     }
     case QEvent::ToolTip: {
@@ -71,14 +97,18 @@ bool CodeLabAccess::eventFilter(QObject* watched, QEvent* event)
 void CodeLabAccess::showMenuAtBoard()
 {
     const QRect area = board_.boardArea();
-    showMenu(board_.mapToGlobal(QPoint(area.left() + 40, area.top() + 10)));
+    showMenu(board_.mapToGlobal(QPoint(area.left() + 40, area.top() + 10)), true);
 }
 
-void CodeLabAccess::showMenu(QPoint globalPosition)
+void CodeLabAccess::showMenu(QPoint globalPosition, bool fromKeyboard)
 {
     QMenu menu(&board_);
     menu.setObjectName(QStringLiteral("BoardMenu"));
-    menu.addAction(QStringLiteral("Лаборатория кода…"), openShortcut_.key(), this, &CodeLabAccess::openLab);
+    menu.setAccessibleName(QStringLiteral("Меню доски"));
+    QAction* lab = menu.addAction(QStringLiteral("Лаборатория кода…"), openShortcut_.key(), this, &CodeLabAccess::openLab);
+    // From the keyboard, Return takes the first item at once, as in any desktop menu.
+    if (fromKeyboard)
+        connect(&menu, &QMenu::aboutToShow, &menu, [&menu, lab] { menu.setActiveAction(lab); });
     menu.exec(globalPosition);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QMainWindow;
+class QSessionManager;
 
 namespace tochkomer {
 
@@ -18,21 +19,27 @@ class BoardView;
 // The way from the main window to the code lab, without changing anything the main window
 // shows: a context menu on the board (a right click, the context-menu key or Shift+F10), and
 // Ctrl+L. The lab is made when first asked for; `made` then joins it to the program's windows.
+// While the lab holds an edited, unsaved font, the main window does not close, nor does the
+// desktop session end, before the student has been asked what to do with it.
 class CodeLabAccess final : public QObject {
 public:
     CodeLabAccess(QMainWindow& window, BoardView& board, std::function<void(QWidget&)> made);
     ~CodeLabAccess() override;
 
     void openLab();
+    // Opens the lab with the font in `path`, or with the message that Open would give.
+    void openLabWithFont(const QString& path);
     static QString hint();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showMenu(QPoint globalPosition);
+    void showMenu(QPoint globalPosition, bool fromKeyboard);
     void showMenuAtBoard();
+    void commitData(QSessionManager& manager);
 
+    QMainWindow& window_;
     BoardView& board_;
     std::function<void(QWidget&)> made_;
     QShortcut openShortcut_;

@@ -7,11 +7,24 @@ namespace tochkomer {
 
 namespace {
 
+enum class NumberForm { One, Few, Many }; // 1, 21 · 2–4, 22–24 · 0, 5–20, 25–30
+
+NumberForm numberForm(int n)
+{
+    const int lastTwo = n % 100;
+    const int last = n % 10;
+    if (last == 1 && lastTwo != 11)
+        return NumberForm::One;
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return NumberForm::Few;
+    return NumberForm::Many;
+}
+
 // "в 1 точке", "в 2 точках", "в 21 точке".
 QString inDots(int n)
 {
-    const bool one = n % 10 == 1 && n % 100 != 11;
-    return QStringLiteral("в %1 %2").arg(n).arg(one ? QStringLiteral("точке") : QStringLiteral("точках"));
+    return QStringLiteral("в %1 %2").arg(n).arg(numberForm(n) == NumberForm::One ? QStringLiteral("точке")
+                                                                                : QStringLiteral("точках"));
 }
 
 // "a", "a и b", "a, b и c".
@@ -30,7 +43,40 @@ QString digitsListed(const std::vector<int>& digits)
     return listed(items);
 }
 
+// "у цифры 8", "у цифр 6 и 8".
+QString ofDigits(const std::vector<int>& digits)
+{
+    return (digits.size() == 1 ? QStringLiteral("у цифры ") : QStringLiteral("у цифр ")) + digitsListed(digits);
+}
+
+QString detectionText(int d)
+{
+    const int detects = detectableErrors(d);
+    if (detects == 0)
+        return QStringLiteral("не обнаруживает наверняка ни одной ошибки");
+    return QStringLiteral("всегда обнаруживает ошибки не более чем ") + inDots(detects) + QStringLiteral(" (d − 1 = %1)").arg(detects);
+}
+
+QString correctionText(int d)
+{
+    const int corrects = correctableErrors(d);
+    if (corrects == 0)
+        return QStringLiteral("не исправляет наверняка ни одной");
+    return QStringLiteral("всегда исправляет ошибки не более чем ") + inDots(corrects) +
+           QStringLiteral(": это половина от d − 1, округлённая вниз (⌊(d − 1)/2⌋ = %1)").arg(corrects);
+}
+
 } // namespace
+
+QString changedDots(int n)
+{
+    switch (numberForm(n)) {
+    case NumberForm::One: return QStringLiteral("изменена %1 точка").arg(n);
+    case NumberForm::Few: return QStringLiteral("изменены %1 точки").arg(n);
+    case NumberForm::Many: break;
+    }
+    return QStringLiteral("изменено %1 точек").arg(n);
+}
 
 QString codeSummary(const CodeAnalysis& code)
 {
@@ -43,17 +89,13 @@ QString codeSummary(const CodeAnalysis& code)
                               "их различить. Он не обнаруживает и не исправляет ни одной ошибки.")
             .arg(listed(pairs).replace(u'–', QStringLiteral(" и ")));
     }
-    const int detects = detectableErrors(code.minimum);
-    const int corrects = correctableErrors(code.minimum);
-    const QString detection = detects == 0 ? QStringLiteral("не обнаруживает наверняка ни одной ошибки")
-                                           : QStringLiteral("всегда обнаруживает ошибки не более чем ") + inDots(detects) +
-                                                 QStringLiteral(" (d − 1)");
-    const QString correction = corrects == 0 ? QStringLiteral("не может наверняка исправить ни одной")
-                                             : QStringLiteral("исправляет ошибки не более чем ") + inDots(corrects) +
-                                                   QStringLiteral(" (⌊(d − 1)/2⌋)");
-    return QStringLiteral("Расстояние кода d = %1, оно достигается на %2%3. Код %4, но %5.")
+    // "Detects one, but corrects none" contrasts; "detects none and corrects none" does not.
+    const QString joint = detectableErrors(code.minimum) > 0 && correctableErrors(code.minimum) == 0
+                              ? QStringLiteral(", но ")
+                              : QStringLiteral(" и ");
+    return QStringLiteral("Расстояние кода d = %1, оно достигается на %2%3. Код %4%5%6.")
         .arg(code.minimum)
-        .arg(reachedBy, listed(pairs), detection, correction);
+        .arg(reachedBy, listed(pairs), detectionText(code.minimum), joint, correctionText(code.minimum));
 }
 
 QString pairCaption(const CodeAnalysis& code, DigitPair pair)
@@ -67,34 +109,36 @@ QString pairCaption(const CodeAnalysis& code, DigitPair pair)
 QString receivedVerdict(const ReceivedAnalysis& received, int sentDigit)
 {
     const int nearestDistance = received.distances[received.nearest.front()];
+    const bool shared = nearestDistance == 0 && received.nearest.size() > 1;
     switch (received.detection) {
     case Detection::NoError:
+        if (shared)
+            return QStringLiteral("Принято кодовое слово, общее %1: ошибок нет, но приёмник не может узнать, какая "
+                                  "из этих цифр отправлена.")
+                .arg(ofDigits(received.nearest));
         return QStringLiteral("Ошибок нет: принято кодовое слово цифры %1.").arg(sentDigit);
     case Detection::Undetected:
-        return QStringLiteral("Ошибка не обнаружена: изменено точек — %1, и принятое слово оказалось кодовым "
-                              "словом цифры %2.")
-            .arg(received.flippedDots)
-            .arg(digitsListed(received.nearest));
+        return QStringLiteral("Ошибка не обнаружена: %1, и принятое слово оказалось кодовым словом %2.")
+            .arg(changedDots(received.flippedDots), ofDigits(received.nearest));
     case Detection::Detected:
         break;
     }
-    const QString detected = QStringLiteral("Ошибка обнаружена: изменено точек — %1, такого кодового слова нет. ")
-                                 .arg(received.flippedDots);
+    const QString detected =
+        QStringLiteral("Ошибка обнаружена: %1, такого кодового слова нет. ").arg(changedDots(received.flippedDots));
     switch (received.correction) {
     case Correction::ToSent:
-        return detected + QStringLiteral("Ближайшее слово — цифры %1 (расстояние %2): исправлено верно.")
+        return detected + QStringLiteral("Ближайшее кодовое слово — у цифры %1 (расстояние %2): исправлено верно.")
                               .arg(sentDigit)
                               .arg(nearestDistance);
     case Correction::ToOtherDigit:
-        return detected + QStringLiteral("Ближайшее слово — цифры %1 (расстояние %2): исправлено неверно, "
+        return detected + QStringLiteral("Ближайшее кодовое слово — у цифры %1 (расстояние %2): исправлено неверно, "
                                          "отправлялась цифра %3.")
                               .arg(received.nearest.front())
                               .arg(nearestDistance)
                               .arg(sentDigit);
     case Correction::Tie:
-        return detected + QStringLiteral("Ближайших слов несколько — у цифр %1 (расстояние %2): исправить "
-                                         "нельзя.")
-                              .arg(digitsListed(received.nearest))
+        return detected + QStringLiteral("Ближайших кодовых слов несколько — %1 (расстояние %2): исправить нельзя.")
+                              .arg(ofDigits(received.nearest))
                               .arg(nearestDistance);
     case Correction::NotNeeded:
         break;
@@ -105,9 +149,13 @@ QString receivedVerdict(const ReceivedAnalysis& received, int sentDigit)
 QString receivedDistances(const ReceivedAnalysis& received)
 {
     QStringList items;
-    for (int digit = 0; digit < DigitCount; ++digit)
-        items += QStringLiteral("%1: %2").arg(digit).arg(received.distances[digit]);
-    return QStringLiteral("Расстояния до кодовых слов — ") + items.join(QStringLiteral(", ")) + u'.';
+    for (int digit = 0; digit < DigitCount; ++digit) {
+        const bool nearest = std::find(received.nearest.begin(), received.nearest.end(), digit) != received.nearest.end();
+        const QString item = QStringLiteral("%1: %2").arg(digit).arg(received.distances[digit]);
+        items += nearest ? QStringLiteral("<b>%1</b>").arg(item) : item;
+    }
+    return QStringLiteral("Расстояния до кодовых слов (ближайшие выделены) — ") + items.join(QStringLiteral(", ")) +
+           u'.';
 }
 
 } // namespace tochkomer

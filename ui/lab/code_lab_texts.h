@@ -7,10 +7,14 @@
 
 namespace tochkomer {
 
-// What the code lab says, in Russian, about a code and about a received word.
+// What the code lab says, in Russian, about a code and about a received word. The received
+// word's distances are rich text, with the nearest words in bold.
 QString codeSummary(const CodeAnalysis& code);
 QString pairCaption(const CodeAnalysis& code, DigitPair pair);
 QString receivedVerdict(const ReceivedAnalysis& received, int sentDigit);
 QString receivedDistances(const ReceivedAnalysis& received);
+
+// "1 точка", "2 точки", "5 точек", with the verb before it agreeing: "изменена 1 точка".
+QString changedDots(int n);
 
 } // namespace tochkomer

@@ -2,15 +2,31 @@
 #include "lab/code_lab_window.h"
 
 #include "desktop/accessible_roles.h"
+#include "desktop/window_placement.h"
+#include "distance_table_text.h"
 #include "font_file.h"
 #include "lab/code_lab_texts.h"
+#include "lab/distance_cell_delegate.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace tochkomer {
@@ -18,6 +34,15 @@ namespace tochkomer {
 namespace {
 
 const QString FontFileFilter = QStringLiteral("Шрифт цифр (*.txt);;Все файлы (*)");
+const QString TableFileFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
+
+// The program's settings, in the user's configuration folder.
+QSettings settings()
+{
+    return QSettings(QStringLiteral("tochkomer"), QStringLiteral("tochkomer"));
+}
+const QString FolderKey = QStringLiteral("lab/folder");
+const QString GeometryKey = QStringLiteral("lab/geometry");
 
 Glyph differences(const Glyph& a, const Glyph& b)
 {
@@ -35,151 +60,301 @@ Glyph applied(const Glyph& word, const Glyph& errors)
     return received;
 }
 
-void setupLabel(QLabel& label, const QString& spokenName)
+void setupText(QLabel& label, const char* name)
 {
+    label.setObjectName(QString::fromLatin1(name));
     label.setWordWrap(true);
     label.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label.setAccessibleName(spokenName);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void setupButton(QPushButton& button, const char* name, const QString& description)
+{
+    button.setObjectName(QString::fromLatin1(name));
+    button.setAccessibleDescription(description);
+    button.setAutoDefault(false);
+}
+
+// Writes `text` whole or not at all: beside the target, renamed over it only when complete.
+QString saveAtomically(const QString& path, const std::string& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace
 
 CodeLabWindow::CodeLabWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      font_(Glyphs),
-      wordsBox_(QStringLiteral("Кодовые слова: щелчок или пробел меняет точку")),
-      restoreFont_(QStringLiteral("Исходный шрифт")),
-      openFile_(QStringLiteral("Открыть…")),
-      saveFile_(QStringLiteral("Сохранить…")),
+      wordsBox_(QStringLiteral("Кодовые слова")),
+      wordsHelp_(QStringLiteral("Щелчок или пробел меняет точку. Синий круг — точка, изменённая по сравнению "
+                                "со шрифтом программы.")),
+      restoreFont_(QStringLiteral("&Исходный шрифт")),
+      openFile_(QStringLiteral("&Открыть…")),
+      saveFile_(QStringLiteral("&Сохранить…")),
+      undo_(QStringLiteral("От&менить")),
+      redo_(QStringLiteral("&Повторить")),
       distancesBox_(QStringLiteral("Попарные расстояния")),
+      saveTable_(QStringLiteral("Сохранить &таблицу…")),
       receivedBox_(QStringLiteral("Передача с ошибками")),
-      clearErrors_(QStringLiteral("Без ошибок"))
+      clearErrors_(QStringLiteral("&Без ошибок"))
 {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("CodeLabWindow"));
-    setWindowTitle(QStringLiteral("Лаборатория кода"));
     // Like the About window: closing hides it, and the main window alone keeps the program.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
+    work_.font = Glyphs;
+    document_.savedFont = Glyphs;
 
-    words_.setObjectName(QStringLiteral("CodeWords"));
-    words_.setAccessibleName(QStringLiteral("Кодовые слова цифр 0–9"));
-    restoreFont_.setObjectName(QStringLiteral("RestoreFont"));
-    openFile_.setObjectName(QStringLiteral("OpenFont"));
-    saveFile_.setObjectName(QStringLiteral("SaveFont"));
-    restoreFont_.setAccessibleDescription(QStringLiteral("Вернуть шрифт программы"));
-    openFile_.setAccessibleDescription(QStringLiteral("Открыть шрифт из файла"));
-    saveFile_.setAccessibleDescription(QStringLiteral("Сохранить шрифт в файл"));
-    auto* fileButtons = new QHBoxLayout;
-    fileButtons->addWidget(&restoreFont_);
-    fileButtons->addStretch();
-    fileButtons->addWidget(&openFile_);
-    fileButtons->addWidget(&saveFile_);
-    auto* wordsLayout = new QVBoxLayout(&wordsBox_);
-    wordsLayout->addWidget(&words_, 0, Qt::AlignHCenter);
-    wordsLayout->addLayout(fileButtons);
+    buildWords();
+    buildDistances();
+    buildReceived();
+    buildActions();
 
-    table_.setObjectName(QStringLiteral("DistanceTable"));
-    table_.setAccessibleName(QStringLiteral("Таблица попарных расстояний"));
-    table_.setModel(&model_);
-    table_.setSelectionMode(QAbstractItemView::SingleSelection);
-    table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_.setTabKeyNavigation(false);
-    table_.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_.horizontalHeader()->setDefaultSectionSize(30);
-    table_.verticalHeader()->setDefaultSectionSize(22);
-    table_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pair_.setObjectName(QStringLiteral("SelectedPair"));
-    pair_.setAccessibleName(QStringLiteral("Выбранная пара и её разница"));
-    pairCaption_.setObjectName(QStringLiteral("PairCaption"));
-    setupLabel(pairCaption_, QStringLiteral("Выбранная пара"));
-    summary_.setObjectName(QStringLiteral("Summary"));
-    setupLabel(summary_, QStringLiteral("Что значит расстояние кода"));
-    auto* pairColumn = new QVBoxLayout;
-    pairColumn->addWidget(&pairCaption_);
-    pairColumn->addWidget(&pair_);
-    pairColumn->addWidget(&summary_);
-    pairColumn->addStretch();
-    auto* distancesLayout = new QHBoxLayout(&distancesBox_);
-    distancesLayout->addWidget(&table_);
-    distancesLayout->addLayout(pairColumn, 1);
-
-    sentDigit_.setObjectName(QStringLiteral("SentDigit"));
-    sentDigit_.setAccessibleName(QStringLiteral("Отправленная цифра"));
-    for (int digit = 0; digit < DigitCount; ++digit)
-        sentDigit_.addItem(QStringLiteral("Отправлена цифра %1").arg(digit));
-    sentDigit_.setCurrentIndex(8);
-    received_.setObjectName(QStringLiteral("ReceivedWord"));
-    received_.setAccessibleName(QStringLiteral("Принятое слово: щелчок или пробел вносит ошибку"));
-    clearErrors_.setObjectName(QStringLiteral("ClearErrors"));
-    clearErrors_.setAccessibleDescription(QStringLiteral("Убрать все ошибки передачи"));
-    verdict_.setObjectName(QStringLiteral("Verdict"));
-    setupLabel(verdict_, QStringLiteral("Что стало с принятым словом"));
-    distancesToWords_.setObjectName(QStringLiteral("ReceivedDistances"));
-    setupLabel(distancesToWords_, QStringLiteral("Расстояния до кодовых слов"));
-    auto* receivedControls = new QVBoxLayout;
-    receivedControls->addWidget(&sentDigit_);
-    receivedControls->addWidget(&clearErrors_);
-    receivedControls->addStretch();
-    auto* receivedTexts = new QVBoxLayout;
-    receivedTexts->addWidget(&verdict_);
-    receivedTexts->addWidget(&distancesToWords_);
-    receivedTexts->addStretch();
-    auto* receivedLayout = new QHBoxLayout(&receivedBox_);
-    receivedLayout->addLayout(receivedControls);
-    receivedLayout->addWidget(&received_);
-    receivedLayout->addLayout(receivedTexts, 1);
-
+    // Two columns: what the student edits and sends on the left, what follows on the right.
+    // Where the window is smaller than they need, it scrolls.
+    auto* columns = new QGridLayout(&content_);
+    columns->addWidget(&wordsBox_, 0, 0);
+    columns->addWidget(&receivedBox_, 1, 0);
+    columns->addWidget(&distancesBox_, 0, 1, 2, 1);
+    columns->setColumnStretch(0, 3);
+    columns->setColumnStretch(1, 2);
+    columns->setRowStretch(0, 3);
+    columns->setRowStretch(1, 2);
+    scroller_.setObjectName(QStringLiteral("LabScroller"));
+    scroller_.setWidget(&content_);
+    scroller_.setWidgetResizable(true);
+    scroller_.setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(&wordsBox_);
-    layout->addWidget(&distancesBox_);
-    layout->addWidget(&receivedBox_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&scroller_);
 
     setTabOrder(&words_, &restoreFont_);
     setTabOrder(&restoreFont_, &openFile_);
     setTabOrder(&openFile_, &saveFile_);
-    setTabOrder(&saveFile_, &table_);
-    setTabOrder(&table_, &sentDigit_);
+    setTabOrder(&saveFile_, &undo_);
+    setTabOrder(&undo_, &redo_);
+    setTabOrder(&redo_, &sentDigit_);
     setTabOrder(&sentDigit_, &received_);
     setTabOrder(&received_, &clearErrors_);
-
-    connect(&words_, &DotGridView::dotFlipped, this, &CodeLabWindow::flipWordDot);
-    connect(&received_, &DotGridView::dotFlipped, this, [this](int, int dot) { flipReceivedDot(dot); });
-    connect(&restoreFont_, &QPushButton::clicked, this, &CodeLabWindow::restoreProgramFont);
-    connect(&openFile_, &QPushButton::clicked, this, &CodeLabWindow::chooseOpenFile);
-    connect(&saveFile_, &QPushButton::clicked, this, &CodeLabWindow::chooseSaveFile);
-    connect(table_.selectionModel(), &QItemSelectionModel::currentChanged, this, &CodeLabWindow::selectPair);
-    connect(&sentDigit_, &QComboBox::currentIndexChanged, this, &CodeLabWindow::refreshReceived);
-    connect(&clearErrors_, &QPushButton::clicked, this, [this] {
-        errors_ = {};
-        refreshReceived();
-    });
+    setTabOrder(&clearErrors_, &table_);
+    setTabOrder(&table_, &saveTable_);
 
     refresh();
     table_.setCurrentIndex(model_.index(selectedPair_.first, selectedPair_.second));
-    const int frame = 2 * table_.frameWidth();
-    table_.setFixedSize(table_.horizontalHeader()->length() + table_.verticalHeader()->sizeHint().width() + frame,
-                        table_.verticalHeader()->length() + table_.horizontalHeader()->sizeHint().height() + frame);
+    refreshTitle();
     words_.setFocus();
+}
+
+CodeLabWindow::~CodeLabWindow()
+{
+    // The commands refer to this window; they go first.
+    history_.clear();
+}
+
+void CodeLabWindow::buildWords()
+{
+    words_.setObjectName(QStringLiteral("CodeWords"));
+    words_.setAccessibleName(QStringLiteral("Кодовые слова цифр 0–9"));
+    setupButton(restoreFont_, "RestoreFont", QStringLiteral("Вернуть шрифт программы"));
+    setupButton(openFile_, "OpenFont", QStringLiteral("Открыть шрифт из файла"));
+    setupButton(saveFile_, "SaveFont", QStringLiteral("Сохранить шрифт в файл"));
+    setupButton(undo_, "Undo", QStringLiteral("Отменить последнее изменение"));
+    setupButton(redo_, "Redo", QStringLiteral("Повторить отменённое изменение"));
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(&restoreFont_, 0, 0);
+    buttons->addWidget(&openFile_, 0, 1);
+    buttons->addWidget(&saveFile_, 0, 2);
+    buttons->addWidget(&undo_, 1, 1);
+    buttons->addWidget(&redo_, 1, 2);
+    wordsHelp_.setWordWrap(true);
+    auto* layout = new QVBoxLayout(&wordsBox_);
+    layout->addWidget(&wordsHelp_);
+    layout->addWidget(&words_, 1);
+    layout->addLayout(buttons);
+
+    connect(&words_, &DotGridView::dotFlipped, this, &CodeLabWindow::flipWordDot);
+    connect(&restoreFont_, &QPushButton::clicked, this, &CodeLabWindow::restoreProgramFont);
+    connect(&openFile_, &QPushButton::clicked, this, &CodeLabWindow::chooseOpenFile);
+    connect(&saveFile_, &QPushButton::clicked, this, &CodeLabWindow::chooseSaveFile);
+    connect(&undo_, &QPushButton::clicked, &history_, &QUndoStack::undo);
+    connect(&redo_, &QPushButton::clicked, &history_, &QUndoStack::redo);
+    connect(&history_, &QUndoStack::canUndoChanged, &undo_, &QWidget::setEnabled);
+    connect(&history_, &QUndoStack::canRedoChanged, &redo_, &QWidget::setEnabled);
+    undo_.setEnabled(false);
+    redo_.setEnabled(false);
+}
+
+void CodeLabWindow::buildDistances()
+{
+    table_.setObjectName(QStringLiteral("DistanceTable"));
+    table_.setAccessibleName(QStringLiteral("Таблица попарных расстояний"));
+    table_.setModel(&model_);
+    table_.setItemDelegate(new DistanceCellDelegate(&table_));
+    table_.setSelectionMode(QAbstractItemView::SingleSelection);
+    table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_.setTabKeyNavigation(false);
+    table_.setCornerButtonEnabled(false);
+    // The cells share the room the table gets, and are never smaller than a two-digit number.
+    for (QHeaderView* header : {table_.horizontalHeader(), table_.verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Stretch);
+        header->setMinimumSectionSize(22);
+    }
+    table_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    table_.setMinimumSize(10 * 26 + 24, 10 * 20 + 24);
+
+    legend_.setObjectName(QStringLiteral("TableLegend"));
+    legend_.setText(QStringLiteral("<span style=\"background-color:#ffd6d6\">&nbsp;<b>2</b>&nbsp;</span> — пары на "
+                                   "расстоянии кода d (наименьшем); рамка — выбранная пара"));
+    legend_.setWordWrap(true);
+    setupButton(saveTable_, "SaveTable", QStringLiteral("Сохранить таблицу расстояний в файл CSV"));
+
+    pair_.setObjectName(QStringLiteral("SelectedPair"));
+    pair_.setAccessibleName(QStringLiteral("Выбранная пара и её различия"));
+    setupText(pairCaption_, "PairCaption");
+    setupText(summary_, "Summary");
+
+    auto* pairRow = new QHBoxLayout;
+    pairRow->addWidget(&pair_, 3);
+    pairRow->addWidget(&pairCaption_, 2);
+    auto* layout = new QVBoxLayout(&distancesBox_);
+    layout->addWidget(&table_, 3);
+    layout->addWidget(&legend_);
+    layout->addWidget(&saveTable_, 0, Qt::AlignRight);
+    layout->addLayout(pairRow, 1);
+    layout->addWidget(&summary_);
+
+    connect(table_.selectionModel(), &QItemSelectionModel::currentChanged, this, &CodeLabWindow::selectPair);
+    connect(&saveTable_, &QPushButton::clicked, this, &CodeLabWindow::saveTable);
+    auto* copy = new QAction(QStringLiteral("Копировать таблицу"), &table_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    table_.addAction(copy);
+    connect(copy, &QAction::triggered, this, &CodeLabWindow::copyTable);
+}
+
+void CodeLabWindow::buildReceived()
+{
+    sentDigit_.setObjectName(QStringLiteral("SentDigit"));
+    sentDigit_.setAccessibleName(QStringLiteral("Отправленная цифра"));
+    for (int digit = 0; digit < DigitCount; ++digit)
+        sentDigit_.addItem(QStringLiteral("Отправлена цифра %1").arg(digit));
+    sentDigit_.setCurrentIndex(work_.sentDigit);
+    sentDigit_.setToolTip(QStringLiteral("Другая цифра — новая передача, без ошибок"));
+    received_.setObjectName(QStringLiteral("ReceivedWord"));
+    received_.setAccessibleName(QStringLiteral("Принятое слово: щелчок или пробел вносит ошибку"));
+    setupButton(clearErrors_, "ClearErrors", QStringLiteral("Убрать все ошибки передачи"));
+    setupText(verdict_, "Verdict");
+    setupText(distancesToWords_, "ReceivedDistances");
+    distancesToWords_.setTextFormat(Qt::RichText);
+
+    auto* controls = new QVBoxLayout;
+    controls->addWidget(&sentDigit_);
+    controls->addWidget(&clearErrors_);
+    controls->addStretch();
+    auto* word = new QHBoxLayout;
+    word->addLayout(controls);
+    word->addWidget(&received_, 1);
+    auto* layout = new QVBoxLayout(&receivedBox_);
+    layout->addLayout(word, 1);
+    layout->addWidget(&verdict_);
+    layout->addWidget(&distancesToWords_);
+
+    connect(&received_, &DotGridView::dotFlipped, this, [this](int, int dot) { flipReceivedDot(dot); });
+    connect(&sentDigit_, &QComboBox::currentIndexChanged, this, &CodeLabWindow::sendDigit);
+    connect(&clearErrors_, &QPushButton::clicked, this, [this] {
+        if (work_.errors != Glyph{})
+            change(QStringLiteral("ошибки убраны"), LabWork{work_.font, work_.sentDigit, {}});
+    });
+}
+
+void CodeLabWindow::buildActions()
+{
+    const auto addShortcuts = [this](const QList<QKeySequence>& keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addShortcuts({QKeySequence::Undo}, [this] { history_.undo(); });
+    addShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                 [this] { history_.redo(); });
+    addShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+    addShortcuts({QKeySequence::Save}, [this] {
+        if (document_.path.isEmpty())
+            chooseSaveFile();
+        else
+            saveFont(document_.path);
+    });
+}
+
+void CodeLabWindow::change(const QString& text, const LabWork& after)
+{
+    history_.push(new LabChange(
+        text, [this](const LabWork& work, const LabDocument* document) { apply(work, document); }, work_, after));
+}
+
+void CodeLabWindow::apply(const LabWork& work, const LabDocument* document)
+{
+    const bool fontChanged = work.font != work_.font;
+    work_ = work;
+    if (document)
+        document_ = *document;
+    if (sentDigit_.currentIndex() != work_.sentDigit) {
+        const QSignalBlocker quiet(sentDigit_);
+        sentDigit_.setCurrentIndex(work_.sentDigit);
+    }
+    if (fontChanged)
+        refresh();
+    else
+        refreshReceived();
+    refreshTitle();
+    if (fontChanged)
+        emit this->fontChanged(work_.font);
 }
 
 void CodeLabWindow::flipWordDot(int digit, int dot)
 {
-    font_[digit][dot] ^= 1;
-    refresh();
+    LabWork after = work_;
+    after.font[digit][dot] ^= 1;
+    change(QStringLiteral("точка цифры %1").arg(digit), after);
 }
 
 void CodeLabWindow::flipReceivedDot(int dot)
 {
-    errors_[dot] ^= 1;
-    refreshReceived();
+    LabWork after = work_;
+    after.errors[dot] ^= 1;
+    change(QStringLiteral("ошибка передачи"), after);
+}
+
+void CodeLabWindow::sendDigit(int digit)
+{
+    // Another digit is another transmission: it starts without errors, as a student choosing
+    // what to send expects. Undo brings back the digit with its errors.
+    if (digit < 0 || digit == work_.sentDigit)
+        return;
+    change(QStringLiteral("отправлена цифра %1").arg(digit), LabWork{work_.font, digit, {}});
 }
 
 void CodeLabWindow::restoreProgramFont()
 {
-    font_ = Glyphs;
-    refresh();
+    if (work_.font == Glyphs && document_.path.isEmpty())
+        return;
+    if (!maySetAsideFont())
+        return;
+    LabWork after = work_;
+    after.font = Glyphs;
+    history_.push(new LabChange(
+        QStringLiteral("исходный шрифт"),
+        [this](const LabWork& work, const LabDocument* document) { apply(work, document); }, work_, after, document_,
+        LabDocument{{}, Glyphs}));
 }
 
 void CodeLabWindow::selectPair(const QModelIndex& cell)
@@ -192,14 +367,15 @@ void CodeLabWindow::selectPair(const QModelIndex& cell)
 
 void CodeLabWindow::refresh()
 {
-    analysis_ = analyseCode(font_);
+    analysis_ = analyseCode(work_.font);
     model_.setAnalysis(analysis_);
 
     std::vector<DotGridView::Matrix> words;
     for (int digit = 0; digit < DigitCount; ++digit)
-        words.push_back({font_[digit], {}, QString::number(digit), QStringLiteral("цифра %1").arg(digit)});
+        words.push_back({work_.font[digit], {}, QString::number(digit), QStringLiteral("цифра %1").arg(digit),
+                         differences(work_.font[digit], Glyphs[digit])});
     words_.setMatrices(std::move(words));
-    summary_.setText(codeSummary(analysis_));
+    summary_.setLiveText(codeSummary(analysis_));
     refreshPair();
     refreshReceived();
 }
@@ -207,22 +383,52 @@ void CodeLabWindow::refresh()
 void CodeLabWindow::refreshPair()
 {
     // As the board shows a pair compared whole: the two words and the dots where they differ.
-    const Glyph& first = font_[selectedPair_.first];
-    const Glyph& second = font_[selectedPair_.second];
+    const Glyph& first = work_.font[selectedPair_.first];
+    const Glyph& second = work_.font[selectedPair_.second];
     pair_.setMatrices({{first, {}, QString::number(selectedPair_.first), {}},
                        {second, {}, QString::number(selectedPair_.second), {}},
-                       {differences(first, second), {}, QStringLiteral("разница"), {}}});
-    pairCaption_.setText(pairCaption(analysis_, selectedPair_));
+                       {differences(first, second), {}, QStringLiteral("различия"), {}}});
+    pairCaption_.setLiveText(pairCaption(analysis_, selectedPair_));
 }
 
 void CodeLabWindow::refreshReceived()
 {
-    const int sent = sentDigit_.currentIndex();
-    const Glyph received = applied(font_[sent], errors_);
-    received_.setMatrices({{received, errors_, QStringLiteral("принято"), QStringLiteral("принятое слово")}});
-    const ReceivedAnalysis analysis = analyseReceived(font_, sent, received);
-    verdict_.setText(receivedVerdict(analysis, sent));
-    distancesToWords_.setText(receivedDistances(analysis));
+    const int sent = work_.sentDigit;
+    const Glyph received = applied(work_.font[sent], work_.errors);
+    received_.setMatrices({{received, work_.errors, QStringLiteral("принято"), QStringLiteral("принятое слово")}});
+    const ReceivedAnalysis analysis = analyseReceived(work_.font, sent, received);
+    verdict_.setLiveText(receivedVerdict(analysis, sent));
+    distancesToWords_.setLiveText(receivedDistances(analysis));
+}
+
+void CodeLabWindow::refreshTitle()
+{
+    const QString name = document_.path.isEmpty() ? QStringLiteral("новый шрифт") : QFileInfo(document_.path).fileName();
+    setWindowTitle(QStringLiteral("Лаборатория кода — %1[*]").arg(name));
+    setWindowModified(isFontModified());
+}
+
+bool CodeLabWindow::maySetAsideFont()
+{
+    if (!isFontModified())
+        return true;
+    if (isHidden())
+        show();
+    raise();
+    activateWindow();
+    QMessageBox ask(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
+                    QStringLiteral("Шрифт в лаборатории кода изменён и не сохранён. Сохранить изменения?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return document_.path.isEmpty() ? chooseSaveFile() : saveFont(document_.path);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CodeLabWindow::openFont(const QString& path)
@@ -244,42 +450,130 @@ bool CodeLabWindow::openFont(const QString& path)
                      .arg(path, QString::fromStdString(describeFontFileError(*error))));
         return false;
     }
-    font_ = std::get<Font>(read);
-    refresh();
+    if (!maySetAsideFont())
+        return false;
+    const Font& font = std::get<Font>(read);
+    LabWork after = work_;
+    after.font = font;
+    history_.push(new LabChange(
+        QStringLiteral("открыт шрифт"),
+        [this](const LabWork& work, const LabDocument* document) { apply(work, document); }, work_, after, document_,
+        LabDocument{QFileInfo(path).absoluteFilePath(), font}));
+    rememberFolder(path);
     return true;
 }
 
 bool CodeLabWindow::saveFont(const QString& path)
 {
-    // Written beside the target and renamed over it only when whole.
-    QSaveFile file(path);
-    const std::string text = writeFontFile(font_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit()) {
-        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, file.errorString()));
+    if (const QString error = saveAtomically(path, writeFontFile(work_.font)); !error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
+    document_ = {QFileInfo(path).absoluteFilePath(), work_.font};
+    rememberFolder(path);
+    refreshTitle();
     return true;
 }
 
 void CodeLabWindow::chooseOpenFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть шрифт"), {}, FontFileFilter);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть шрифт"), startFolder(), FontFileFilter);
     if (!path.isEmpty())
         openFont(path);
 }
 
-void CodeLabWindow::chooseSaveFile()
+bool CodeLabWindow::chooseSaveFile()
 {
+    const QString name = document_.path.isEmpty() ? QStringLiteral("шрифт.txt") : QFileInfo(document_.path).fileName();
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шрифт"),
-                                                      QStringLiteral("шрифт.txt"), FontFileFilter);
-    if (!path.isEmpty())
-        saveFont(path);
+                                                      QDir(startFolder()).filePath(name), FontFileFilter);
+    return !path.isEmpty() && saveFont(path);
+}
+
+void CodeLabWindow::copyTable()
+{
+    QApplication::clipboard()->setText(QString::fromStdString(distanceTableText(analysis_.distances, '\t')));
+}
+
+void CodeLabWindow::saveTable()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу расстояний"),
+                                                      QDir(startFolder()).filePath(QStringLiteral("расстояния.csv")),
+                                                      TableFileFilter);
+    if (path.isEmpty())
+        return;
+    if (const QString error = saveAtomically(path, distanceTableText(analysis_.distances, ',')); !error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+        return;
+    }
+    rememberFolder(path);
+}
+
+QString CodeLabWindow::startFolder() const
+{
+    const QString folder = settings().value(FolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void CodeLabWindow::rememberFolder(const QString& path)
+{
+    settings().setValue(FolderKey, QFileInfo(path).absolutePath());
 }
 
 void CodeLabWindow::complain(const QString& text)
 {
-    QMessageBox::warning(this, windowTitle(), text);
+    QMessageBox::warning(this, windowTitle().remove(QStringLiteral("[*]")), text);
+}
+
+QSize CodeLabWindow::sizeHint() const
+{
+    // Room enough for dots larger than the board's; the grids and the table grow into it.
+    return (content_.sizeHint() + QSize(scroller_.verticalScrollBar()->sizeHint().width(), 0))
+        .expandedTo(QSize(960, 640));
+}
+
+void CodeLabWindow::showBeside(const QWidget& leader)
+{
+    if (!placed_) {
+        placed_ = true;
+        const QRect available = leader.screen()->availableGeometry();
+        if (!restoreGeometry(settings().value(GeometryKey).toByteArray()) ||
+            !available.intersects(geometry())) {
+            // The frame is not there yet: count it as the leader's.
+            const QSize frame = leader.frameGeometry().size() - leader.size();
+            const QSize wanted = sizeHint().boundedTo(available.size() - frame);
+            resize(wanted);
+            move(placeBeside(leader.frameGeometry(), wanted + frame, available));
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void CodeLabWindow::closeEvent(QCloseEvent* event)
+{
+    settings().setValue(GeometryKey, saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+void CodeLabWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CodeLabWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openFont(urls.front().toLocalFile());
 }
 
 } // namespace tochkomer

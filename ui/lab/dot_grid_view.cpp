@@ -80,21 +80,21 @@ QSize DotGridView::minimumSizeHint() const
 
 void DotGridView::arrange()
 {
-    // One row, or two where that lets the dots be larger; the largest pitch that fits.
+    // One row, or two where that lets the dots be larger: the largest pitch that fits. Where
+    // neither fits (the widget is below its minimum), the more compact arrangement.
     Arrangement best;
-    const int firstPerRow = count();
-    const int secondPerRow = (count() + 1) / 2;
-    for (int perRow : {firstPerRow, secondPerRow}) {
+    bool bestFits = false;
+    for (int perRow : {count(), (count() + 1) / 2}) {
         int pitch = MaximumPitch;
-        while (pitch > MinimumPitch) {
-            const QSize needed = extent(perRow, pitch);
-            if (needed.width() <= width() && needed.height() <= height())
-                break;
+        while (pitch > MinimumPitch && !QRect(QPoint(), size()).contains(QRect(QPoint(), extent(perRow, pitch))))
             --pitch;
-        }
-        if (pitch > best.pitch) {
-            best.perRow = perRow;
-            best.pitch = pitch;
+        const bool fits = QRect(QPoint(), size()).contains(QRect(QPoint(), extent(perRow, pitch)));
+        const bool better = fits && !bestFits ? true
+                            : fits == bestFits ? pitch > best.pitch || (!fits && perRow < best.perRow)
+                                               : false;
+        if (best.pitch == 0 || better) {
+            best = {perRow, pitch, {}};
+            bestFits = fits;
         }
     }
     const QSize used = extent(best.perRow, best.pitch);

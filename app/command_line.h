@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace tochkomer {
+
+// What the program was asked for: "tochkomer [FONT-FILE]", or --help, or --version.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    std::string fontFile; // opened in the code lab at start, when given
+    std::string error;    // for Action::Error, one line saying what is wrong
+};
+
+CommandLine parseCommandLine(int argc, const char* const* argv);
+std::string usage();
+
+} // namespace tochkomer

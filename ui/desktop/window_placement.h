@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace tochkomer {
+
+// Where a new window of `size` goes so that it hides as little of `keepVisible` (another
+// window's frame) as it can, within `available` (the screen less its panels): beside it, to
+// the right, left, below or above, whichever hides nothing; else wherever it hides the least.
+QPoint placeBeside(QRect keepVisible, QSize size, QRect available);
+
+} // namespace tochkomer
