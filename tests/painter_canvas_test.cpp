@@ -102,12 +102,12 @@ TEST(PainterCanvas, BoardAtDesignWidthHasSevenPixelDiscsWithGreyRims)
 TEST(PainterCanvas, CopiedDiscsArePixelForPixelTheDrawnOnes)
 {
     const TColor colors[] = {clWhite, clMedGray, clPurple, clRed, clBlue, clCream};
-    for (qreal scale : {1.0, 2.0}) {
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
         for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             SCOPED_TRACE("scale " + std::to_string(scale) + ", format " + std::to_string(int(format)));
             const auto paint = [&](DiscImages* discs) {
                 QImage image = blankImage(300, 300);
-                image = image.convertToFormat(format).scaled(image.size() * scale);
+                image = image.convertToFormat(format).scaled((QSizeF(image.size()) * scale).toSize());
                 image.fill(Background);
                 image.setDevicePixelRatio(scale);
                 QPainter painter(&image);
@@ -132,7 +132,7 @@ TEST(PainterCanvas, CopiedDiscsArePixelForPixelTheDrawnOnes)
             const QImage copied = paint(&discs);
             ASSERT_EQ(drawn.size(), copied.size());
             EXPECT_EQ(testing::differingPixels(drawn, copied), 0) << "pixels differ between drawn and copied discs";
-            EXPECT_NE(drawn.pixel(QPoint(6, 8) * scale), Background) << "something was drawn";
+            EXPECT_NE(drawn.pixel((QPointF(6, 8) * scale).toPoint()), Background) << "something was drawn";
         }
     }
 }

@@ -8,6 +8,8 @@
 #include <QPaintDevice>
 #include <QRectF>
 
+#include <cmath>
+
 namespace tochkomer {
 
 PainterCanvas::PainterCanvas(QPainter& painter, DiscImages* discs)
@@ -70,7 +72,10 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2)
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const int side = x2 - x1;
-    if (discs_ && side == y2 - y1 && side > 0 && side <= DiscImages::MaxSide) {
+    // At a fractional scale a box's corner falls between device pixels, where the raster
+    // differs from place to place; a copy is the drawn disc only at whole scales.
+    const bool wholeScale = devicePixelRatio_ == std::floor(devicePixelRatio_);
+    if (discs_ && wholeScale && side == y2 - y1 && side > 0 && side <= DiscImages::MaxSide) {
         if (!disc_ || discSide_ != side) {
             disc_ = &discs_->disc(side, shapeRect(0, 0, side, side), pen_.color(), brush_.color(), devicePixelRatio_);
             discSide_ = side;
