@@ -20,12 +20,15 @@ void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, co
 } // namespace
 
 // GoogleTest's runner with the application object that widgets and the palette need. The
-// program's settings go to a configuration folder of the run's own, never the tester's.
+// program's settings and folders are the run's own (a home with no Documents folder in it),
+// never the tester's.
 int main(int argc, char** argv)
 {
-    const QTemporaryDir configuration;
-    if (!configuration.isValid() || !qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit()))
-        qFatal("no configuration folder of its own for the test run");
+    const QTemporaryDir home;
+    if (!home.isValid() || !qputenv("HOME", home.path().toLocal8Bit()) ||
+        !qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit()))
+        qFatal("no home of its own for the test run");
+    qunsetenv("XDG_DOCUMENTS_DIR");
     defaultHandler = qInstallMessageHandler(quietOffscreenNotices);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

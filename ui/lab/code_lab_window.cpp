@@ -100,7 +100,8 @@ CodeLabWindow::CodeLabWindow(QWidget* parent)
       distancesBox_(QStringLiteral("Попарные расстояния")),
       saveTable_(QStringLiteral("Сохранить &таблицу…")),
       receivedBox_(QStringLiteral("Передача с ошибками")),
-      clearErrors_(QStringLiteral("&Без ошибок"))
+      clearErrors_(QStringLiteral("&Без ошибок")),
+      mnemonics_(*this, {&restoreFont_, &openFile_, &saveFile_, &undo_, &redo_, &saveTable_, &clearErrors_})
 {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("CodeLabWindow"));
@@ -515,7 +516,8 @@ QString CodeLabWindow::startFolder() const
     const QString folder = settings().value(FolderKey).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void CodeLabWindow::rememberFolder(const QString& path)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "code_analysis.h"
+#include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 #include "lab/distance_table_model.h"
 #include "lab/dot_grid_view.h"
@@ -119,6 +120,8 @@ private:
     QPushButton clearErrors_;
     LiveLabel verdict_;
     LiveLabel distancesToWords_;
+
+    ButtonMnemonics mnemonics_;
 };
 
 } // namespace tochkomer

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+namespace tochkomer::testing {
+
+// Watches for a modal file dialog while a handler runs, notes the folder it opened in, and
+// then chooses `file` (an absolute path) or, with none, cancels.
+class FileDialogAnswerer {
+public:
+    explicit FileDialogAnswerer(QString file = {}) : file_(std::move(file))
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+
+    QString openedIn;
+    int shown = 0;
+
+private:
+    void answer()
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        ++shown;
+        openedIn = dialog->directory().absolutePath();
+        if (file_.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file_);
+        QMetaObject::invokeMethod(dialog, "accept");
+    }
+
+    QTimer timer_;
+    QString file_;
+};
+
+} // namespace tochkomer::testing
