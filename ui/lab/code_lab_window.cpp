@@ -130,6 +130,7 @@ CodeLabWindow::CodeLabWindow(QWidget* parent)
     scroller_.setWidget(&content_);
     scroller_.setWidgetResizable(true);
     scroller_.setFrameShape(QFrame::NoFrame);
+    scroller_.setFocusPolicy(Qt::NoFocus); // a container: Tab goes to the controls in it
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&scroller_);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The code lab on a 1024x600 netbook screen (the offscreen platform's one screen, set by the
+// test's environment).
+#include "support/code_lab_fixture.h"
+
+#include <QScreen>
+#include <QScrollArea>
+
+#include <set>
+
+namespace tochkomer {
+namespace {
+
+using testing::CodeLab;
+
+TEST_F(CodeLab, OnANetbookTheLabFitsAndTabReachesEveryControlInView)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1024, 600)) << "the test's screen is not set up";
+    CodeLabWindow& lab = openLab();
+    const QSize smallest = lab.minimumSize().expandedTo(lab.minimumSizeHint());
+    EXPECT_LE(smallest.width(), 1000);
+    EXPECT_LE(smallest.height(), 560);
+    EXPECT_TRUE(screen.contains(lab.frameGeometry())) << "opened within the screen";
+
+    // The lab at the least room a netbook with a panel leaves it: every control that takes the
+    // focus is scrolled into view when Tab reaches it.
+    lab.resize(1000, 540);
+    lab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lab));
+    auto& scroller = part<QScrollArea>(lab, "LabScroller");
+    std::set<QWidget*> reached;
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_TRUE(scroller.viewport()->isAncestorOf(focused))
+            << "Tab left the lab's controls for " << focused->metaObject()->className() << " "
+            << focused->objectName().toStdString();
+        reached.insert(focused);
+        QTest::qWait(1);
+        const QRect shown(focused->mapTo(scroller.viewport(), QPoint(0, 0)), focused->size());
+        EXPECT_TRUE(scroller.viewport()->rect().contains(shown))
+            << focused->objectName().toStdString() << " is out of view when it has the focus";
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    for (const char* name : {"CodeWords", "RestoreFont", "OpenFont", "SaveFont", "SentDigit", "ReceivedWord",
+                             "ClearErrors", "DistanceTable", "SaveTable"})
+        EXPECT_TRUE(reached.count(&part<QWidget>(lab, name))) << name << " is never reached by Tab";
+}
+
+} // namespace
+} // namespace tochkomer
