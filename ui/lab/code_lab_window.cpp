@@ -423,6 +423,10 @@ bool CodeLabWindow::maySetAsideFont()
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setDefaultButton(QMessageBox::Save);
     ask.setEscapeButton(QMessageBox::Cancel);
+    // The standard buttons, each with a key of its own for a student at the keyboard.
+    ask.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+    ask.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("&Отмена"));
     switch (ask.exec()) {
     case QMessageBox::Save:
         return document_.path.isEmpty() ? chooseSaveFile() : saveFont(document_.path);
