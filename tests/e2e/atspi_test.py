@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program over AT-SPI as a screen reader does, and drives it only through
 AT-SPI's Action interface: names, roles, a Press, and the events a new status brings."""
+import os
+import subprocess
 import sys
 import time
 
@@ -120,5 +122,77 @@ check(ok is not None and "Ок" in ok.name, f"the About window's button is spoke
 press(ok)
 pump(5, lambda: not about.getState().contains(pyatspi.STATE_SHOWING))
 check(not about.getState().contains(pyatspi.STATE_SHOWING), "Ок did not close the About window")
+
+# The board's context menu, opened from the keyboard, reaches a screen reader as popup menus
+# do (Qt lists no popup among the application's windows): its first item is highlighted at
+# once, and that focus, with the item's name and its menu, is what the reader hears.
+def keys(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+focused = []
+
+
+def heard_focus(event):
+    source = event.source
+    if source is not None and source.getRoleName() == "menu item" and event.detail1 == 1:
+        parent = source.parent
+        focused.append((source.name, parent.getRoleName() if parent is not None else None))
+
+
+focus_kinds = ["object:state-changed:focused", "object:state-changed:selected"]
+pyatspi.Registry.registerEventListener(heard_focus, *focus_kinds)
+subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["TOCHKOMER_MAIN_WINDOW"]], check=True)
+keys("shift+F10")
+pump(5, lambda: any(name == "Лаборатория кода…" for name, _ in focused))
+pyatspi.Registry.deregisterEventListener(heard_focus, *focus_kinds)
+check(any(name == "Лаборатория кода…" for name, _ in focused),
+      f"no highlighted item of the board's context menu was heard, only {focused!r}")
+check(any(name == "Лаборатория кода…" and menu in ("popup menu", "menu") for name, menu in focused),
+      f"the item was heard outside a menu: {focused!r}")
+keys("Return")
+
+# The code lab's texts are read as what they say, and each change of them is heard.
+lab_title = "Лаборатория кода — новый шрифт"
+pump(5, lambda: window(app, "frame", lab_title) is not None)
+lab = window(app, "frame", lab_title)
+check(lab is not None, f"Return on the menu item opened no window {lab_title!r}")
+
+
+def label_saying(start):
+    return pyatspi.findDescendant(lab, lambda o: o is not None and o.getRoleName() == "label" and o.name.startswith(start))
+
+
+summary = label_saying("Расстояние кода d = 2")
+check(summary is not None, "no label reads the code's summary")
+check(summary.queryText().getText(0, -1) == summary.name, "the summary's text interface does not give its text")
+verdict = label_saying("Ошибок нет: принято кодовое слово цифры 8.")
+check(verdict is not None, "no label reads the received word's verdict")
+
+changes = []
+
+
+def heard_change(event):
+    if event.type.startswith("object:text-changed:insert"):
+        changes.append(str(event.any_data))
+
+
+pyatspi.Registry.registerEventListener(heard_change, "object:text-changed")
+words = find(lab, "filler", "Кодовые слова цифр 0–9")
+check(words is not None, "the code words are not on the bus")
+words.queryComponent().grabFocus()
+keys("--repeat", "40", "Right")  # from the 0's top left dot to the 8's
+keys("space")
+pump(5, lambda: any(text.startswith("Расстояние кода d = 3") for text in changes))
+check(any(text.startswith("Расстояние кода d = 3") for text in changes),
+      f"no change of the summary to d = 3 was heard, only {changes!r}")
+received = find(lab, "filler", "Принятое слово: щелчок или пробел вносит ошибку")
+check(received is not None, "the received word is not on the bus")
+received.queryComponent().grabFocus()
+keys("space")
+pump(5, lambda: any(text.startswith("Ошибка обнаружена") for text in changes))
+check(any(text.startswith("Ошибка обнаружена") for text in changes),
+      f"no change of the verdict was heard, only {changes!r}")
+pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 
 print(f"{passed} passed, 0 failed")

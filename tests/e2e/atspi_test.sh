@@ -25,4 +25,5 @@ source "$here/lib.sh"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 start_program "$program"
-/usr/bin/python3 "$here/atspi_test.py"
+# With no window manager, the test gives the main window the keyboard itself, by its id.
+TOCHKOMER_MAIN_WINDOW=$(wait_for_window "Точкомер") /usr/bin/python3 "$here/atspi_test.py"
