@@ -75,5 +75,28 @@ echo "check-fresh-debian: running scripts/test.sh as a non-root user with no loc
 status=0
 as_student scripts/test.sh >>"$log" 2>&1 || status=$?
 grep -E 'tests passed|tests failed out of|The following tests FAILED|^\s+[0-9]+ - ' "$log" || true
+
+# The package as a user installs it, with no qt6-qpa-plugins on the machine: apt brings only what
+# the package declares, and the program must come up under Xvfb.
+if [ "$status" -eq 0 ]; then
+  echo "check-fresh-debian: installing the .deb without qt6-qpa-plugins and starting it"
+  as_student "cd build && cpack -G DEB" >>"$log" 2>&1 || status=$?
+  deb=$(ls "$root"/home/student/tochkomer/build/tochkomer_*.deb 2>/dev/null | head -1)
+  chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq qt6-qpa-plugins >>"$log" 2>&1 || status=$?
+  chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/home/student/tochkomer/build/$(basename "$deb")" \
+    >>"$log" 2>&1 || status=$?
+  if chroot "$root" dpkg -s qt6-qpa-plugins >/dev/null 2>&1; then
+    echo "check-fresh-debian: qt6-qpa-plugins came back with the package"; status=1
+  fi
+  started=0
+  as_student "xvfb-run -a bash -c 'tochkomer & timeout 15 xdotool search --sync --onlyvisible --classname tochkomer >/dev/null && echo TOCHKOMER-WINDOW-UP; kill %1'" \
+    >>"$log" 2>&1 || true
+  grep -q TOCHKOMER-WINDOW-UP "$log" && started=1
+  if [ "$started" -eq 1 ]; then
+    echo "check-fresh-debian: the installed program showed its window without qt6-qpa-plugins"
+  else
+    echo "check-fresh-debian: the installed program showed no window"; status=1
+  fi
+fi
 echo "check-fresh-debian: exit status $status after $(( $(date +%s) - start )) s (log: $log)"
 exit "$status"

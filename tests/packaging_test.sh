@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and builds the Debian package, unpacks it into a
 # scratch root, and checks that everything is where a desktop, a software centre and man look
-# for it, that lintian and the AppStream validator find nothing wrong, and that the one version
-# reaches every place that names it.
+# for it, that lintian and the AppStream validator find nothing wrong, that the one version
+# reaches every place that names it, that the program is hardened as Debian's own are, and
+# that a second build of the same sources gives the same package, byte for byte.
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -32,8 +33,35 @@ has_files() { # root
 }
 entry_matches_files() { # root: the entry starts the installed program and names the installed icon
   local entry=$1/usr/share/applications/$app_id.desktop
-  grep -qx 'Exec=tochkomer' "$entry" && grep -qx 'Icon=tochkomer' "$entry" &&
+  grep -qx 'Exec=tochkomer %f' "$entry" && grep -qx 'Icon=tochkomer' "$entry" &&
+  grep -qx 'StartupWMClass=tochkomer' "$entry" &&
   grep -qx 'Name\[ru\]=Точкомер' "$entry" && grep -qx 'Categories=Education;Math;' "$entry"
+}
+hardened() { # binary: each property Debian's build flags give, named where it is missing
+  local binary=$1 missing=() symbols
+  symbols=$(readelf --dyn-syms -W "$binary")
+  readelf -h "$binary" | grep -q 'Type: *DYN' && readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || missing+=(PIE)
+  readelf -l -W "$binary" | grep -q GNU_RELRO || missing+=(RELRO)
+  readelf -d "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || missing+=(BIND_NOW)
+  grep -q '__stack_chk_fail' <<<"$symbols" || missing+=("stack protector")
+  grep -Eq '__[a-z]+_chk@' <<<"$symbols" || missing+=(fortify)
+  readelf -l -W "$binary" | grep GNU_STACK | grep -qv 'RWE' || missing+=("non-executable stack")
+  [ ${#missing[@]} -eq 0 ] || { echo "not hardened: ${missing[*]}"; return 1; }
+}
+renders_cleanly() { # page [man options]: with no locale at all, groff warns of nothing
+  local page=$1; shift
+  local warnings
+  warnings=$(env -u LANG -u LANGUAGE -u LC_ALL MANWIDTH=80 man "$@" --warnings=all -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$warnings"; return 1; }
+}
+ascii_only() { # page
+  ! zcat "$1" | grep -nP '[^\x00-\x7F]'
+}
+same_package_again() { # a second build tree of the same sources packs the same .deb
+  cmake -S "$source_dir" -B "$work/again" -G Ninja -DTOCHKOMER_BUILD_TESTS=OFF -DTOCHKOMER_BUILD_BENCHMARKS=OFF >/dev/null &&
+  cmake --build "$work/again" --target tochkomer packaging_files >/dev/null &&
+  cpack --config "$work/again/CPackConfig.cmake" -B "$work/package-again" >/dev/null &&
+  cmp "$deb" "$work"/package-again/*.deb
 }
 icon_is_32() { identify -format '%wx%h' "$1/usr/share/icons/hicolor/32x32/apps/tochkomer.png" | grep -qx 32x32; }
 depends_on() { dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | grep -q "^ *$1\b"; }
@@ -61,6 +89,11 @@ check "the icon is 32x32" icon_is_32 "$work/prefix"
 check "the AppStream metadata is valid" appstreamcli validate --no-net "$work/prefix/usr/share/metainfo/$app_id.metainfo.xml"
 check "the English manual page renders" man_renders "$work/prefix/usr/share/man/man1/tochkomer.1.gz"
 check "the Russian manual page renders" man_renders "$work/prefix/usr/share/man/ru/man1/tochkomer.1.gz"
+check "the English manual page is plain ASCII" ascii_only "$work/prefix/usr/share/man/man1/tochkomer.1.gz"
+check "the English manual page renders with no locale, without a warning" \
+  renders_cleanly "$work/prefix/usr/share/man/man1/tochkomer.1.gz"
+check "the Russian manual page renders as UTF-8 with no locale, without a warning" \
+  renders_cleanly "$work/prefix/usr/share/man/ru/man1/tochkomer.1.gz" -E UTF-8
 
 check "cpack builds a .deb" cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package"
 deb=$(ls "$work"/package/*.deb 2>/dev/null | head -1 || true)
@@ -68,9 +101,12 @@ check "the package unpacks" dpkg -x "$deb" "$work/root"
 check "the package's files are in place" has_files "$work/root"
 check "the package's entry matches its files" entry_matches_files "$work/root"
 check "the package, the metadata and the changelog carry version $version" versions_agree "$work/root"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-translations-l10n fonts-dejavu-core; do
   check "the package depends on $package" depends_on "$package"
 done
+check "the package does not depend on qt6-qpa-plugins" eval '! depends_on qt6-qpa-plugins'
+check "the packaged program is hardened" hardened "$work/root/usr/bin/tochkomer"
+check "a second build of the same sources gives the same package" same_package_again
 check "lintian finds no error and no warning" lintian_clean
 
 echo "$passed passed, $failed failed"

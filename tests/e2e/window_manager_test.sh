@@ -49,6 +49,14 @@ wait_gone() { # title
 }
 
 expect_frame "$main" "646x364+260+111" "the main window"
+
+# A desktop shell ties the window to its menu entry (and its icon) by the window's class.
+entry="$(dirname "$0")/../../packaging/org.tochkomer.Tochkomer.desktop"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+xprop -id "$main" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+  fail "the window's class is $(xprop -id "$main" WM_CLASS), the entry's StartupWMClass $wm_class"
+passed=$((passed + 1))
 # Keys go to the active window: wait until the manager has made it so.
 for _ in $(seq 50); do
   xdotool windowactivate "$main" 2>/dev/null || true
