@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel.h"
+#include "channel_report.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,32 @@ TEST(Channel, ARunReportsItsProgressAndStopsWhenAsked)
     int reports = 0;
     EXPECT_FALSE(simulateChannel(code, {0.1, 200'000, 5}, 0, [&](std::uint64_t) { return ++reports < 2; }));
     EXPECT_EQ(reports, 2) << "stopped at the first refusal";
+}
+
+TEST(ChannelReport, IntervalsHoldTheShareAndTheFileHasARowPerOutcome)
+{
+    const struct {
+        std::uint64_t count, total;
+        double low, high;
+    } cases[] = {{0, 100, 0, 0.037}, {50, 100, 0.404, 0.596}, {100, 100, 0.963, 1}, {1, 1'000'000, 1.7e-7, 5.7e-6}};
+    for (const auto& c : cases) {
+        const ShareInterval interval = shareInterval(c.count, c.total);
+        EXPECT_NEAR(interval.low, c.low, 0.001 * std::max(c.low, 1e-6) + 1e-7) << c.count << "/" << c.total;
+        EXPECT_NEAR(interval.high, c.high, 0.001 * c.high + 1e-7) << c.count << "/" << c.total;
+        EXPECT_LE(interval.low, interval.share);
+        EXPECT_GE(interval.high, interval.share);
+    }
+    ChannelFigures figures{"шрифт, мой", 0.01, {}, {}};
+    figures.tally.counts = {70, 20, 5, 4, 1};
+    figures.exact.rates = {0.7, 0.2, 0.05, 0.04, 0.01};
+    figures.exact.decodingRemainder = 1e-3;
+    const std::string csv = channelFiguresCsv({figures});
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "font,p,outcome,count,words,share,low95,high95,exact");
+    EXPECT_NE(csv.find("\n\"шрифт, мой\",0.01,intact,70,100,0.7,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",corrected,20,100,0.2,"), std::string::npos);
+    EXPECT_EQ(csv.substr(csv.find(",tie,")).find(",\n"), csv.substr(csv.find(",tie,")).find('\n') - 1)
+        << "a decoding rate known only within a wide bound is left empty";
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + OutcomeCount);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 #include "lab/distance_table_model.h"
-#include "lab/dot_grid_view.h"
+#include "board/dot_grid_view.h"
 #include "lab/lab_change.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lab/dot_grid_view.h"
+#include "board/dot_grid_view.h"
 
 #include "board/colors.h"
 #include "desktop/system_colors.h"
