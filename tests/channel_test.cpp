@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel.h"
+#include "channel_experiment.h"
 #include "channel_report.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,34 @@ TEST(Channel, ARunReportsItsProgressAndStopsWhenAsked)
     int reports = 0;
     EXPECT_FALSE(simulateChannel(code, {0.1, 200'000, 5}, 0, [&](std::uint64_t) { return ++reports < 2; }));
     EXPECT_EQ(reports, 2) << "stopped at the first refusal";
+}
+
+TEST(ChannelExperiment, EachFontGetsItsRunItsCurveAndItsExactRates)
+{
+    std::vector<double> heard;
+    Font same = Glyphs;
+    same[3] = same[8];
+    const auto results = runExperiment({{"программы", codeBookOf(Glyphs)}, {"с повтором", codeBookOf(same)}},
+                                       {0.05, 2000, 9}, 4, [&](double done) {
+                                           heard.push_back(done);
+                                           return true;
+                                       });
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->size(), 2u);
+    for (const FontResult& font : *results) {
+        EXPECT_EQ(font.tally.total(), 2000u);
+        EXPECT_EQ(font.tally.samples.size(), 4u);
+        ASSERT_EQ(font.curve.size(), std::size(CurveProbabilities));
+        for (const CurvePoint& point : font.curve)
+            EXPECT_EQ(point.tally.total(), 2000u);
+        EXPECT_NEAR(font.exact.rates[int(Outcome::Intact)], std::pow(0.95, 35), 1e-12);
+    }
+    EXPECT_GT((*results)[1].exact.rates[int(Outcome::Intact)] + (*results)[1].exact.rates[int(Outcome::Undetected)], 0);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_NEAR(heard.back(), 1.0, 1e-12);
+    EXPECT_FALSE(runExperiment({{"программы", codeBookOf(Glyphs)}}, {0.05, 2000, 9}, 0, [](double) { return false; }));
+    EXPECT_FALSE(runExperiment({{"программы", codeBookOf(Glyphs)}}, {0.7, 2000, 9}, 0)) << "bad parameters";
 }
 
 TEST(ChannelReport, IntervalsHoldTheShareAndTheFileHasARowPerOutcome)

@@ -42,9 +42,15 @@ TForm1::TForm1(QWidget* parent)
       mnemonics_(*this, {&Button1, &Button2, &Button3, &Button4, &Button5}),
       minimiseTogether_(*this),
       returnActivation_(*this),
-      codeLab_(*this, board_, [this](QWidget& lab) {
+      channel_(*this, [this](QWidget& channel) {
+          minimiseTogether_.addCompanion(channel);
+          returnActivation_.watch(channel);
+      }),
+      codeLab_(*this, board_, [this](CodeLabWindow& lab) {
           minimiseTogether_.addCompanion(lab);
           returnActivation_.watch(lab);
+          connect(&lab, &CodeLabWindow::channelAsked, &channel_, &ChannelAccess::openWithLabFont);
+          connect(&lab, &CodeLabWindow::fontChanged, &channel_, &ChannelAccess::labFontChanged);
       })
 {
     setObjectName(QStringLiteral("Form1"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board_view.h"
+#include "channel/channel_access.h"
 #include "comparison_state.h"
 #include "desktop/button_mnemonics.h"
 #include "desktop/minimise_together.h"
@@ -67,6 +68,7 @@ private:
     ButtonMnemonics mnemonics_;
     MinimiseTogether minimiseTogether_;
     ReturnActivation returnActivation_;
+    ChannelAccess channel_;
     CodeLabAccess codeLab_;
 };
 

@@ -10,9 +10,10 @@ class QKeyEvent;
 
 namespace tochkomer {
 
-// Gives a window's buttons their Alt+letter mnemonics ahead of its menu bar. Where a button
-// and a menu-bar command share a letter, Qt would call the key ambiguous and only move the
-// focus; here the button is pressed.
+// Gives a window's buttons their Alt+letter mnemonics ahead of its menu bar and of its text
+// boxes. Where a button and a menu-bar command share a letter, Qt would call the key ambiguous
+// and only move the focus; a text box with the focus would take the letter as typing. Here the
+// button is pressed, whichever of the window's controls has the focus.
 class ButtonMnemonics final : public QObject {
 public:
     ButtonMnemonics(QWidget& window, std::vector<QPushButton*> buttons);
@@ -23,6 +24,7 @@ protected:
 private:
     QPushButton* buttonFor(const QKeyEvent& key) const;
 
+    QWidget& window_;
     const std::vector<QPushButton*> buttons_;
 };
 

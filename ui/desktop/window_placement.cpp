@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/window_placement.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 
@@ -38,6 +41,15 @@ QPoint placeBeside(QRect keepVisible, QSize size, QRect available)
         }
     }
     return best;
+}
+
+void placeNewWindow(QWidget& window, const QWidget& leader)
+{
+    const QRect available = leader.screen()->availableGeometry();
+    const QSize frame = leader.frameGeometry().size() - leader.size();
+    const QSize wanted = window.sizeHint().boundedTo(available.size() - frame);
+    window.resize(wanted);
+    window.move(placeBeside(leader.frameGeometry(), wanted + frame, available));
 }
 
 } // namespace tochkomer

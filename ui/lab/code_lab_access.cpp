@@ -13,7 +13,7 @@
 
 namespace tochkomer {
 
-CodeLabAccess::CodeLabAccess(QMainWindow& window, BoardView& board, std::function<void(QWidget&)> made)
+CodeLabAccess::CodeLabAccess(QMainWindow& window, BoardView& board, std::function<void(CodeLabWindow&)> made)
     : QObject(&window),
       window_(window),
       board_(board),
@@ -50,6 +50,11 @@ void CodeLabAccess::openLabWithFont(const QString& path)
 {
     openLab();
     lab_->openFont(path);
+}
+
+void CodeLabAccess::addBoardMenuItem(const QString& text, const QKeySequence& shortcut, std::function<void()> trigger)
+{
+    moreItems_.push_back({text, shortcut, std::move(trigger)});
 }
 
 void CodeLabAccess::commitData(QSessionManager& manager)
@@ -106,6 +111,8 @@ void CodeLabAccess::showMenu(QPoint globalPosition, bool fromKeyboard)
     menu.setObjectName(QStringLiteral("BoardMenu"));
     menu.setAccessibleName(QStringLiteral("Меню доски"));
     QAction* lab = menu.addAction(QStringLiteral("Лаборатория кода…"), openShortcut_.key(), this, &CodeLabAccess::openLab);
+    for (const MenuItem& item : moreItems_)
+        menu.addAction(item.text, item.shortcut, this, item.trigger);
     // From the keyboard, Return takes the first item at once, as in any desktop menu.
     if (fromKeyboard)
         connect(&menu, &QMenu::aboutToShow, &menu, [&menu, lab] { menu.setActiveAction(lab); });

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMainWindow;
 class QSessionManager;
@@ -23,12 +24,14 @@ class BoardView;
 // desktop session end, before the student has been asked what to do with it.
 class CodeLabAccess final : public QObject {
 public:
-    CodeLabAccess(QMainWindow& window, BoardView& board, std::function<void(QWidget&)> made);
+    CodeLabAccess(QMainWindow& window, BoardView& board, std::function<void(CodeLabWindow&)> made);
     ~CodeLabAccess() override;
 
     void openLab();
     // Opens the lab with the font in `path`, or with the message that Open would give.
     void openLabWithFont(const QString& path);
+    // Another item of the board's context menu, after the lab's.
+    void addBoardMenuItem(const QString& text, const QKeySequence& shortcut, std::function<void()> trigger);
     static QString hint();
 
 protected:
@@ -41,7 +44,13 @@ private:
 
     QMainWindow& window_;
     BoardView& board_;
-    std::function<void(QWidget&)> made_;
+    std::function<void(CodeLabWindow&)> made_;
+    struct MenuItem {
+        QString text;
+        QKeySequence shortcut;
+        std::function<void()> trigger;
+    };
+    std::vector<MenuItem> moreItems_;
     QShortcut openShortcut_;
     QShortcut menuKey_;
     QShortcut shiftF10_;

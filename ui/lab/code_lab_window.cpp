@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/code_lab_window.h"
 
+#include "board/font_file_reader.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/window_placement.h"
 #include "distance_table_text.h"
@@ -97,11 +98,12 @@ CodeLabWindow::CodeLabWindow(QWidget* parent)
       saveFile_(QStringLiteral("&Сохранить…")),
       undo_(QStringLiteral("От&менить")),
       redo_(QStringLiteral("&Повторить")),
+      channel_(QStringLiteral("&Канал с шумом…")),
       distancesBox_(QStringLiteral("Попарные расстояния")),
       saveTable_(QStringLiteral("Сохранить &таблицу…")),
       receivedBox_(QStringLiteral("Передача с ошибками")),
       clearErrors_(QStringLiteral("&Без ошибок")),
-      mnemonics_(*this, {&restoreFont_, &openFile_, &saveFile_, &undo_, &redo_, &saveTable_, &clearErrors_})
+      mnemonics_(*this, {&restoreFont_, &openFile_, &saveFile_, &undo_, &redo_, &channel_, &saveTable_, &clearErrors_})
 {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("CodeLabWindow"));
@@ -138,7 +140,8 @@ CodeLabWindow::CodeLabWindow(QWidget* parent)
     setTabOrder(&words_, &restoreFont_);
     setTabOrder(&restoreFont_, &openFile_);
     setTabOrder(&openFile_, &saveFile_);
-    setTabOrder(&saveFile_, &undo_);
+    setTabOrder(&saveFile_, &channel_);
+    setTabOrder(&channel_, &undo_);
     setTabOrder(&undo_, &redo_);
     setTabOrder(&redo_, &sentDigit_);
     setTabOrder(&sentDigit_, &received_);
@@ -167,10 +170,12 @@ void CodeLabWindow::buildWords()
     setupButton(saveFile_, "SaveFont", QStringLiteral("Сохранить шрифт в файл"));
     setupButton(undo_, "Undo", QStringLiteral("Отменить последнее изменение"));
     setupButton(redo_, "Redo", QStringLiteral("Повторить отменённое изменение"));
+    setupButton(channel_, "ChannelForLabFont", QStringLiteral("Передать этот шрифт через канал с шумом"));
     auto* buttons = new QGridLayout;
     buttons->addWidget(&restoreFont_, 0, 0);
     buttons->addWidget(&openFile_, 0, 1);
     buttons->addWidget(&saveFile_, 0, 2);
+    buttons->addWidget(&channel_, 1, 0);
     buttons->addWidget(&undo_, 1, 1);
     buttons->addWidget(&redo_, 1, 2);
     wordsHelp_.setWordWrap(true);
@@ -183,6 +188,7 @@ void CodeLabWindow::buildWords()
     connect(&restoreFont_, &QPushButton::clicked, this, &CodeLabWindow::restoreProgramFont);
     connect(&openFile_, &QPushButton::clicked, this, &CodeLabWindow::chooseOpenFile);
     connect(&saveFile_, &QPushButton::clicked, this, &CodeLabWindow::chooseSaveFile);
+    connect(&channel_, &QPushButton::clicked, this, [this] { emit channelAsked(work_.font); });
     connect(&undo_, &QPushButton::clicked, &history_, &QUndoStack::undo);
     connect(&redo_, &QPushButton::clicked, &history_, &QUndoStack::redo);
     connect(&history_, &QUndoStack::canUndoChanged, &undo_, &QWidget::setEnabled);
@@ -439,21 +445,9 @@ bool CodeLabWindow::maySetAsideFont()
 
 bool CodeLabWindow::openFont(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        complain(QStringLiteral("Не удалось открыть «%1»: %2").arg(path, file.errorString()));
-        return false;
-    }
-    // One byte over the limit is enough to tell a file too big.
-    const QByteArray bytes = file.read(qint64(MaxFontFileSize) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        complain(QStringLiteral("Не удалось прочитать «%1»: %2").arg(path, file.errorString()));
-        return false;
-    }
-    const auto read = parseFontFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (const auto* error = std::get_if<FontFileError>(&read)) {
-        complain(QStringLiteral("«%1» — не шрифт цифр. %2")
-                     .arg(path, QString::fromStdString(describeFontFileError(*error))));
+    const auto read = readFontFile(path);
+    if (const auto* error = std::get_if<QString>(&read)) {
+        complain(*error);
         return false;
     }
     if (!maySetAsideFont())
@@ -547,14 +541,8 @@ void CodeLabWindow::showBeside(const QWidget& leader)
     if (!placed_) {
         placed_ = true;
         const QRect available = leader.screen()->availableGeometry();
-        if (!restoreGeometry(settings().value(GeometryKey).toByteArray()) ||
-            !available.intersects(geometry())) {
-            // The frame is not there yet: count it as the leader's.
-            const QSize frame = leader.frameGeometry().size() - leader.size();
-            const QSize wanted = sizeHint().boundedTo(available.size() - frame);
-            resize(wanted);
-            move(placeBeside(leader.frameGeometry(), wanted + frame, available));
-        }
+        if (!restoreGeometry(settings().value(GeometryKey).toByteArray()) || !available.intersects(geometry()))
+            placeNewWindow(*this, leader);
     }
     show();
     raise();

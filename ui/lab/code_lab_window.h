@@ -55,6 +55,8 @@ public:
 signals:
     // What the lab's font was last set to, for windows that study it too.
     void fontChanged(const Font& font);
+    // The student asks to send the lab's font through the noisy channel.
+    void channelAsked(const Font& font);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +106,7 @@ private:
     QPushButton saveFile_;
     QPushButton undo_;
     QPushButton redo_;
+    QPushButton channel_;
 
     QGroupBox distancesBox_;
     DistanceTableModel model_;

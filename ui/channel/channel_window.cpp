@@ -1,0 +1,440 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "channel/channel_window.h"
+
+#include "board/font_file_reader.h"
+#include "channel/channel_charts.h"
+#include "channel/channel_texts.h"
+#include "channel_report.h"
+#include "desktop/accessible_roles.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+namespace tochkomer {
+
+namespace {
+
+constexpr int SliderSteps = 500;               // p from 0 to 0.5 in thousandths
+constexpr std::uint64_t LiveWords = 5000;      // sent at once while the slider moves
+constexpr std::size_t DrawnTransmissions = 2;  // shown as glyphs
+
+Glyph glyphOf(CodeWord word)
+{
+    Glyph glyph{};
+    for (int dot = 0; dot < GlyphDots; ++dot)
+        glyph[dot] = std::uint8_t(word >> dot & 1);
+    return glyph;
+}
+
+void setupButton(QPushButton& button, const char* name)
+{
+    button.setObjectName(QString::fromLatin1(name));
+    button.setAutoDefault(false);
+}
+
+QString saveAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+ChannelWindow::ChannelWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      programFont_(QStringLiteral("Шрифт &программы")),
+      labFontChoice_(QStringLiteral("Шрифт &лаборатории")),
+      fileFontChoice_(QStringLiteral("Шрифт из &файла")),
+      chooseFile_(QStringLiteral("В&ыбрать файл…")),
+      run_(QStringLiteral("П&ередать")),
+      stop_(QStringLiteral("&Остановить")),
+      saveChart_(QStringLiteral("Сохранить &график…")),
+      saveFigures_(QStringLiteral("Сохранить &числа…")),
+      mnemonics_(*this, {&chooseFile_, &run_, &stop_, &saveChart_, &saveFigures_})
+{
+    setAccessibleRole(*this, QAccessible::Window);
+    setObjectName(QStringLiteral("ChannelWindow"));
+    setWindowTitle(QStringLiteral("Канал с шумом"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Numbers as a Russian reader writes them: "100 000", "0,01".
+    setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+
+    auto* panel = new QWidget;
+    buildControls(*panel);
+    buildResults();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(panel);
+    auto* right = new QVBoxLayout;
+    right->addWidget(&tabs_, 1);
+    right->addWidget(&summary_);
+    layout->addLayout(right, 1);
+
+    runLive();
+}
+
+ChannelWindow::~ChannelWindow()
+{
+    stop();
+    if (worker_)
+        worker_->wait();
+}
+
+void ChannelWindow::buildControls(QWidget& panel)
+{
+    probabilitySlider_.setObjectName(QStringLiteral("ProbabilitySlider"));
+    probabilitySlider_.setRange(0, SliderSteps);
+    probabilitySlider_.setPageStep(10);
+    probabilitySlider_.setAccessibleName(QStringLiteral("Вероятность искажения точки"));
+    probability_.setObjectName(QStringLiteral("Probability"));
+    probability_.setRange(0, 0.5);
+    probability_.setDecimals(4);
+    probability_.setSingleStep(0.001);
+    probability_.setValue(0.01);
+    probabilitySlider_.setValue(10);
+    words_.setObjectName(QStringLiteral("Words"));
+    words_.setRange(100, int(MaxChannelWords));
+    words_.setSingleStep(10'000);
+    words_.setGroupSeparatorShown(true);
+    words_.setValue(100'000);
+    seed_.setObjectName(QStringLiteral("Seed"));
+    seed_.setRange(0, std::numeric_limits<int>::max());
+    seed_.setValue(1);
+    programFont_.setObjectName(QStringLiteral("ProgramFont"));
+    programFont_.setChecked(true);
+    labFontChoice_.setObjectName(QStringLiteral("LabFont"));
+    labFontChoice_.setEnabled(false);
+    fileFontChoice_.setObjectName(QStringLiteral("FileFont"));
+    fileFontChoice_.setEnabled(false);
+    setupButton(chooseFile_, "ChooseFontFile");
+    setupButton(run_, "Run");
+    setupButton(stop_, "Stop");
+    setupButton(saveChart_, "SaveChart");
+    setupButton(saveFigures_, "SaveFigures");
+    stop_.setEnabled(false);
+    progress_.setObjectName(QStringLiteral("Progress"));
+    progress_.setRange(0, 1000);
+    progress_.setValue(0);
+    progress_.setAccessibleName(QStringLiteral("Ход передачи"));
+
+    auto* form = new QFormLayout;
+    auto* pLabel = new QLabel(QStringLiteral("&Вероятность p:"));
+    pLabel->setBuddy(&probability_);
+    form->addRow(pLabel, &probability_);
+    form->addRow(&probabilitySlider_);
+    auto* wordsLabel = new QLabel(QStringLiteral("Число &слов:"));
+    wordsLabel->setBuddy(&words_);
+    form->addRow(wordsLabel, &words_);
+    auto* seedLabel = new QLabel(QStringLiteral("Зер&но:"));
+    seedLabel->setBuddy(&seed_);
+    form->addRow(seedLabel, &seed_);
+    auto* fonts = new QVBoxLayout;
+    fonts->addWidget(&programFont_);
+    fonts->addWidget(&labFontChoice_);
+    fonts->addWidget(&fileFontChoice_);
+    fonts->addWidget(&chooseFile_);
+    auto* layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(form);
+    layout->addLayout(fonts);
+    layout->addWidget(&run_);
+    layout->addWidget(&stop_);
+    layout->addWidget(&progress_);
+    layout->addStretch();
+    layout->addWidget(&saveChart_);
+    layout->addWidget(&saveFigures_);
+    panel.setMaximumWidth(300);
+
+    // The slider and the spin box say the same p; the slider re-runs a few words at once.
+    connect(&probabilitySlider_, &QSlider::valueChanged, this, [this](int step) {
+        if (int(std::lround(probability_.value() * 1000)) != step)
+            probability_.setValue(step / 1000.0);
+    });
+    connect(&probability_, &QDoubleSpinBox::valueChanged, this, [this](double p) {
+        const QSignalBlocker quiet(probabilitySlider_);
+        probabilitySlider_.setValue(int(std::lround(p * 1000)));
+        runLive();
+    });
+    for (QCheckBox* box : {&programFont_, &labFontChoice_, &fileFontChoice_})
+        connect(box, &QCheckBox::toggled, this, &ChannelWindow::runLive);
+    connect(&chooseFile_, &QPushButton::clicked, this, &ChannelWindow::chooseFontFile);
+    connect(&run_, &QPushButton::clicked, this, &ChannelWindow::start);
+    connect(&stop_, &QPushButton::clicked, this, &ChannelWindow::stop);
+    connect(&saveChart_, &QPushButton::clicked, this, &ChannelWindow::chooseChartFile);
+    connect(&saveFigures_, &QPushButton::clicked, this, &ChannelWindow::chooseFiguresFile);
+}
+
+void ChannelWindow::buildResults()
+{
+    table_.setObjectName(QStringLiteral("Tallies"));
+    table_.setAccessibleName(QStringLiteral("Исходы передачи"));
+    table_.setModel(&tallies_);
+    table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_.setTabKeyNavigation(false);
+    bars_.setObjectName(QStringLiteral("TallyBars"));
+    bars_.setAccessibleName(QStringLiteral("Исходы передачи, столбцы"));
+    bars_.setRenderHint(QPainter::Antialiasing);
+    bars_.chart()->setTitle(QStringLiteral("Доля слов по исходам, %"));
+    bars_.setMinimumSize(300, 200);
+    samples_.setObjectName(QStringLiteral("Samples"));
+    samples_.setAccessibleName(QStringLiteral("Несколько передач: отправлено, принято, декодировано"));
+    table_.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_.setMinimumHeight(table_.verticalHeader()->defaultSectionSize() * 6 + 8);
+    auto* tallies = new QWidget;
+    auto* talliesLayout = new QVBoxLayout(tallies);
+    talliesLayout->addWidget(&table_, 2);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(&bars_, 3);
+    pictures->addWidget(&samples_, 2);
+    talliesLayout->addLayout(pictures, 3);
+    tabs_.addTab(tallies, QStringLiteral("&Итоги"));
+
+    rates_.setObjectName(QStringLiteral("RateChart"));
+    rates_.setAccessibleName(QStringLiteral("Доля исходов в зависимости от p"));
+    rates_.setRenderHint(QPainter::Antialiasing);
+    rates_.chart()->setTitle(QStringLiteral("Доля исходов в зависимости от p: линии — по формуле, точки — опыт"));
+    rates_.setMinimumSize(360, 260);
+    tabs_.addTab(&rates_, QStringLiteral("&Зависимость от p"));
+    tabs_.setObjectName(QStringLiteral("ChannelTabs"));
+
+    summary_.setObjectName(QStringLiteral("ChannelSummary"));
+    summary_.setWordWrap(true);
+    summary_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+QSize ChannelWindow::sizeHint() const
+{
+    return QSize(980, 620);
+}
+
+void ChannelWindow::setLabFont(const Font& font, bool choose)
+{
+    labFont_ = font;
+    labFontChoice_.setEnabled(true);
+    if (choose)
+        labFontChoice_.setChecked(true);
+    runLive();
+}
+
+bool ChannelWindow::openFontFile(const QString& path)
+{
+    const auto read = readFontFile(path);
+    if (const auto* error = std::get_if<QString>(&read)) {
+        complain(*error);
+        return false;
+    }
+    fileFont_ = std::get<Font>(read);
+    fileName_ = QFileInfo(path).fileName();
+    fileFontChoice_.setText(QStringLiteral("Шрифт из &файла %1").arg(fileName_));
+    fileFontChoice_.setEnabled(true);
+    fileFontChoice_.setChecked(true);
+    runLive();
+    return true;
+}
+
+std::vector<ExperimentFont> ChannelWindow::chosenFonts() const
+{
+    std::vector<ExperimentFont> fonts;
+    if (programFont_.isChecked())
+        fonts.push_back({"программы", codeBookOf(Glyphs)});
+    if (labFont_ && labFontChoice_.isChecked())
+        fonts.push_back({"лаборатории", codeBookOf(*labFont_)});
+    if (fileFont_ && fileFontChoice_.isChecked())
+        fonts.push_back({fileName_.toStdString(), codeBookOf(*fileFont_)});
+    return fonts;
+}
+
+ChannelRun ChannelWindow::chosenRun() const
+{
+    return {probability_.value(), std::uint64_t(words_.value()), std::uint64_t(seed_.value())};
+}
+
+void ChannelWindow::runLive()
+{
+    // A few thousand words take well under a millisecond: the tallies follow the slider. The
+    // exact decoding rates wait for a full run, which counts the error patterns.
+    if (isRunning())
+        return;
+    std::vector<FontResult> results;
+    ChannelRun run = chosenRun();
+    run.words = std::min<std::uint64_t>(run.words, LiveWords);
+    for (const ExperimentFont& font : chosenFonts()) {
+        FontResult result{font.name, font.code, {}, {}, {}, {}};
+        for (const FontResult& known : tallies_.results())
+            if (known.code.words == font.code.words)
+                result.counts = known.counts;
+        result.tally = *simulateChannel(font.code, run, DrawnTransmissions);
+        result.exact = exactRates(font.code, result.counts, run.flipProbability);
+        results.push_back(std::move(result));
+    }
+    showResults(std::move(results), false);
+}
+
+void ChannelWindow::start()
+{
+    if (isRunning())
+        return;
+    const std::vector<ExperimentFont> fonts = chosenFonts();
+    if (fonts.empty()) {
+        complain(QStringLiteral("Отметьте хотя бы один шрифт."));
+        return;
+    }
+    const ChannelRun run = chosenRun();
+    if (const auto error = channelRunError(run)) {
+        complain(QString::fromStdString(*error));
+        return;
+    }
+    stopRequested_ = std::make_shared<std::atomic<bool>>(false);
+    auto stopRequested = stopRequested_;
+    run_.setEnabled(false);
+    stop_.setEnabled(true);
+    progress_.setValue(0);
+    worker_ = QThread::create([this, fonts, run, stopRequested] {
+        auto results = runExperiment(fonts, run, DrawnTransmissions, [this, stopRequested](double done) {
+            QMetaObject::invokeMethod(this, [this, done] { progress_.setValue(int(done * 1000)); }, Qt::QueuedConnection);
+            return !stopRequested->load();
+        });
+        QMetaObject::invokeMethod(
+            this,
+            [this, results = std::move(results)]() mutable {
+                worker_->wait();
+                worker_->deleteLater();
+                worker_ = nullptr;
+                run_.setEnabled(true);
+                stop_.setEnabled(false);
+                const bool completed = results.has_value();
+                if (completed)
+                    showResults(std::move(*results), true);
+                progress_.setValue(completed ? 1000 : 0);
+                emit finished(completed);
+            },
+            Qt::QueuedConnection);
+    });
+    worker_->start();
+}
+
+void ChannelWindow::stop()
+{
+    if (stopRequested_)
+        stopRequested_->store(true);
+}
+
+void ChannelWindow::showResults(std::vector<FontResult> results, bool whole)
+{
+    const double p = probability_.value();
+    tallies_.setResults(std::move(results));
+    showTallyBars(*bars_.chart(), tallies_.results());
+    if (whole)
+        showRateCurves(*rates_.chart(), tallies_.results(), p);
+    showSamples();
+    const QString summary = experimentSummary(tallies_.results(), p);
+    summary_.setLiveText(summary);
+    bars_.setAccessibleDescription(summary);
+    rates_.setAccessibleDescription(summary);
+}
+
+void ChannelWindow::showSamples()
+{
+    std::vector<DotGridView::Matrix> matrices;
+    if (!tallies_.results().empty()) {
+        const FontResult& font = tallies_.results().front();
+        for (const Transmission& sent : font.tally.samples) {
+            const Glyph word = glyphOf(font.code.words[sent.sent]);
+            const Glyph received = glyphOf(sent.received);
+            Glyph flipped{};
+            for (int dot = 0; dot < GlyphDots; ++dot)
+                flipped[dot] = word[dot] != received[dot];
+            matrices.push_back({word, {}, QStringLiteral("%1 →").arg(sent.sent), QStringLiteral("отправлена %1").arg(sent.sent)});
+            matrices.push_back({received, flipped, QStringLiteral("принято"), QStringLiteral("принятое слово")});
+            matrices.push_back(sent.decoded < 0
+                                   ? DotGridView::Matrix{{}, {}, QStringLiteral("ничья"), QStringLiteral("не декодировано")}
+                                   : DotGridView::Matrix{glyphOf(font.code.words[sent.decoded]), {},
+                                                         QStringLiteral("→ %1").arg(sent.decoded),
+                                                         QStringLiteral("декодировано в %1").arg(sent.decoded)});
+        }
+    }
+    samples_.setMatrices(std::move(matrices));
+}
+
+bool ChannelWindow::saveChart(const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(rates_.size());
+        svg.setViewBox(rates_.rect());
+        svg.setTitle(rates_.chart()->title());
+        QPainter painter(&svg);
+        rates_.render(&painter);
+    } else {
+        rates_.grab().save(&buffer, "PNG");
+    }
+    if (const QString error = saveAtomically(path, bytes); !error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool ChannelWindow::saveFigures(const QString& path)
+{
+    std::vector<ChannelFigures> figures;
+    for (const FontResult& font : tallies_.results()) {
+        figures.push_back({font.name, probability_.value(), font.tally, font.exact});
+        for (const CurvePoint& point : font.curve)
+            figures.push_back({font.name, point.flipProbability, point.tally,
+                               exactRates(font.code, font.counts, point.flipProbability)});
+    }
+    const std::string text = channelFiguresCsv(figures);
+    if (const QString error = saveAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+        return false;
+    }
+    return true;
+}
+
+void ChannelWindow::chooseFontFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Шрифт для канала"), {},
+                                                      QStringLiteral("Шрифт цифр (*.txt);;Все файлы (*)"));
+    if (!path.isEmpty())
+        openFontFile(path);
+}
+
+void ChannelWindow::chooseChartFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
+                                                      QStringLiteral("канал.png"),
+                                                      QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
+    if (!path.isEmpty())
+        saveChart(path);
+}
+
+void ChannelWindow::chooseFiguresFile()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить числа"),
+                                                      QStringLiteral("канал.csv"), QStringLiteral("Таблица CSV (*.csv)"));
+    if (!path.isEmpty())
+        saveFigures(path);
+}
+
+void ChannelWindow::complain(const QString& text)
+{
+    QMessageBox::warning(this, windowTitle(), text);
+}
+
+} // namespace tochkomer

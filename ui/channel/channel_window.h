@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/dot_grid_view.h"
+#include "channel/tally_model.h"
+#include "desktop/button_mnemonics.h"
+#include "desktop/live_label.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace tochkomer {
+
+// "Канал с шумом": many words sent through a channel that flips each dot with probability p,
+// the outcomes counted and charted beside the exact rates, for the program's font, the lab's
+// and a font from a file. Large runs go on a thread of their own, with progress and a stop.
+class ChannelWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChannelWindow(QWidget* parent = nullptr);
+    ~ChannelWindow() override;
+
+    // The lab's font, which may then be chosen; `choose` ticks it.
+    void setLabFont(const Font& font, bool choose);
+    bool openFontFile(const QString& path);
+
+    // Starts a full run with the parameters shown; its results arrive with `finished`.
+    void start();
+    void stop();
+    bool isRunning() const { return worker_ != nullptr; }
+    const std::vector<FontResult>& results() const { return tallies_.results(); }
+
+    // Both say what went wrong in a message box; true on success. The chart goes by the
+    // file's ending: .svg, or else PNG.
+    bool saveChart(const QString& path);
+    bool saveFigures(const QString& path);
+
+    QSize sizeHint() const override;
+
+signals:
+    void finished(bool completed);
+
+private:
+    void buildControls(QWidget& panel);
+    void buildResults();
+    std::vector<ExperimentFont> chosenFonts() const;
+    ChannelRun chosenRun() const;
+    void runLive();
+    void showResults(std::vector<FontResult> results, bool whole);
+    void showSamples();
+    void chooseFontFile();
+    void chooseChartFile();
+    void chooseFiguresFile();
+    void complain(const QString& text);
+
+    std::optional<Font> labFont_;
+    std::optional<Font> fileFont_;
+    QString fileName_;
+
+    QSlider probabilitySlider_{Qt::Horizontal};
+    QDoubleSpinBox probability_;
+    QSpinBox words_;
+    QSpinBox seed_;
+    QCheckBox programFont_;
+    QCheckBox labFontChoice_;
+    QCheckBox fileFontChoice_;
+    QPushButton chooseFile_;
+    QPushButton run_;
+    QPushButton stop_;
+    QProgressBar progress_;
+    QPushButton saveChart_;
+    QPushButton saveFigures_;
+
+    QTabWidget tabs_;
+    TallyModel tallies_;
+    QTableView table_;
+    QChartView bars_;
+    DotGridView samples_{false};
+    QChartView rates_;
+    LiveLabel summary_;
+
+    QThread* worker_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> stopRequested_;
+    ButtonMnemonics mnemonics_;
+};
+
+} // namespace tochkomer

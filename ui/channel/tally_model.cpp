@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "channel/tally_model.h"
+
+#include "channel/channel_texts.h"
+#include "channel_report.h"
+
+#include <QLocale>
+
+namespace tochkomer {
+
+void TallyModel::setResults(std::vector<FontResult> results)
+{
+    beginResetModel();
+    results_ = std::move(results);
+    endResetModel();
+}
+
+int TallyModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || results_.empty() ? 0 : OutcomeCount;
+}
+
+int TallyModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(results_.size()) * ColumnsPerFont;
+}
+
+QVariant TallyModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole && role != Qt::ToolTipRole))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    const FontResult& font = results_[std::size_t(index.column() / ColumnsPerFont)];
+    const int outcome = index.row();
+    const std::uint64_t count = font.tally.counts[outcome];
+    const ShareInterval seen = shareInterval(count, font.tally.total());
+    const bool decoding = Outcome(outcome) != Outcome::Intact && Outcome(outcome) != Outcome::Undetected;
+    switch (index.column() % ColumnsPerFont) {
+    case 0:
+        return QLocale(QLocale::Russian, QLocale::Russia).toString(qulonglong(count));
+    case 1:
+        return role == Qt::ToolTipRole
+                   ? QStringLiteral("95 %: от %1 до %2").arg(percent(seen.low), percent(seen.high))
+                   : percent(seen.share);
+    default:
+        if (decoding && !font.exact.decodingExact())
+            return role == Qt::ToolTipRole
+                       ? QStringLiteral("Точно не подсчитано: слишком много ошибочных точек при таком p")
+                       : QStringLiteral("—");
+        return percent(font.exact.rates[outcome]);
+    }
+}
+
+QVariant TallyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return outcomeName(Outcome(section));
+    const QString font = QString::fromStdString(results_[std::size_t(section / ColumnsPerFont)].name);
+    switch (section % ColumnsPerFont) {
+    case 0: return QStringLiteral("%1: слов").arg(font);
+    case 1: return QStringLiteral("%1: доля").arg(font);
+    default: return QStringLiteral("%1: по формуле").arg(font);
+    }
+}
+
+} // namespace tochkomer

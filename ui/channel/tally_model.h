@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "channel_experiment.h"
+
+#include <QAbstractTableModel>
+
+namespace tochkomer {
+
+// The tallies as a table: a row per outcome, and for each font the count, the share with its
+// 95 % interval, and the exact rate.
+class TallyModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setResults(std::vector<FontResult> results);
+    const std::vector<FontResult>& results() const { return results_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    static constexpr int ColumnsPerFont = 3;
+    std::vector<FontResult> results_;
+};
+
+} // namespace tochkomer
