@@ -19,9 +19,11 @@ trap 'status=$?; echo "FAIL: line $LINENO of $(basename "$0"): \"$BASH_COMMAND\"
 
 fail() { echo "FAIL: $*" >&2; echo "0 passed, 1 failed"; exit 1; }
 
-# Starts the program in the background in the POSIX locale, as on a machine with no locale set.
+# Starts the program in the background in the POSIX locale, as on a machine with no locale set,
+# with a home of the test's own: no settings of the tester's or of an earlier run.
 start_program() {
-  env -u LANG -u LANGUAGE LC_ALL=C "$@" 2>"$work/program.err" &
+  mkdir -p "$work/home"
+  env -u LANG -u LANGUAGE -u XDG_CONFIG_HOME LC_ALL=C HOME="$work/home" "$@" 2>"$work/program.err" &
   program_pid=$!
   pids+=("$program_pid")
 }

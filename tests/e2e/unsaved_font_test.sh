@@ -20,6 +20,19 @@ activate() { # id: waits until the manager has made it the active window
   fail "the window $1 never became active"
 }
 running() { kill -0 "$program_pid" 2>/dev/null; }
+# Waits until the window with this exact title is the active one (keys go there), however slowly
+# the program comes up (a sanitizer build does).
+wait_active() { # title
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" never became active (active: $(xdotool getactivewindow getwindowname 2>/dev/null))"
+}
+gone() { # title
+  for _ in $(seq 100); do [ -z "$(window_id "$1")" ] && return 0; sleep 0.1; done
+  fail "the window \"$1\" stayed open"
+}
 ends() { # what: the program ends within ten seconds, with status 0
   for _ in $(seq 100); do running || break; sleep 0.1; done
   running && fail "$1: the program is still running"
@@ -57,6 +70,7 @@ done
 [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — новый шрифт"')" -ge 2 ] ||
   fail "no message about the file that is no font"
 passed=$((passed + 1))
+wait_active "Лаборатория кода — новый шрифт"
 xdotool key Return
 for _ in $(seq 100); do
   [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — новый шрифт"')" -eq 1 ] && break
@@ -78,15 +92,15 @@ passed=$((passed + 1))
 # One dot flipped: the title marks the font as changed.
 activate "$lab"
 xdotool key space # the code words have the focus, their cursor on the 0's top left dot
-edited=$(wait_for_window "Лаборатория кода — семёрка.txt*")
+wait_for_window "Лаборатория кода — семёрка.txt*" >/dev/null
 passed=$((passed + 1))
 
 # "Выход" asks; Escape is Cancel, and the program goes on with the edit.
 activate "$main"
 xdotool key alt+Cyrillic_ve
-question=$(wait_for_window "Лаборатория кода — семёрка.txt")
+wait_active "Лаборатория кода — семёрка.txt"
 xdotool key Escape
-sleep 0.5
+gone "Лаборатория кода — семёрка.txt"
 running || fail "Cancel ended the program"
 [ -n "$(window_id "Лаборатория кода — семёрка.txt*")" ] || fail "after Cancel the edit is gone"
 passed=$((passed + 1))
@@ -94,7 +108,7 @@ passed=$((passed + 1))
 # Asked again, "Не сохранять" (Alt+Н) ends the program and leaves the file as it was.
 activate "$main"
 xdotool key alt+Cyrillic_ve
-wait_for_window "Лаборатория кода — семёрка.txt" >/dev/null
+wait_active "Лаборатория кода — семёрка.txt"
 xdotool key alt+Cyrillic_en
 ends "Не сохранять"
 [ "$(cat "$font")" = "$original" ] || fail "the file changed though the edit was not to be saved"
@@ -109,7 +123,7 @@ xdotool key space
 wait_for_window "Лаборатория кода — семёрка.txt*" >/dev/null
 activate "$main"
 xdotool key alt+Cyrillic_ve
-wait_for_window "Лаборатория кода — семёрка.txt" >/dev/null
+wait_active "Лаборатория кода — семёрка.txt"
 xdotool key Return
 ends "Сохранить"
 grep -q '^0: 11110 10001' "$font" || fail "the saved file does not hold the edit: $(grep '^0:' "$font")"
