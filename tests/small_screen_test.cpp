@@ -52,5 +52,19 @@ TEST_F(CodeLab, OnANetbookTheLabFitsAndTabReachesEveryControlInView)
         EXPECT_TRUE(reached.count(&part<QWidget>(lab, name))) << name << " is never reached by Tab";
 }
 
+TEST_F(CodeLab, OnANetbookTheNoiseWindowFits)
+{
+    pressKey(Qt::Key_K, Qt::ControlModifier);
+    QWidget* channel = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("ChannelWindow"))
+            channel = window;
+    ASSERT_NE(channel, nullptr) << "Ctrl+K opened no noise window";
+    const QSize smallest = channel->minimumSize().expandedTo(channel->minimumSizeHint());
+    EXPECT_LE(smallest.width(), 1000);
+    EXPECT_LE(smallest.height(), 560);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(channel->frameGeometry()));
+}
+
 } // namespace
 } // namespace tochkomer

@@ -27,13 +27,13 @@ protected:
     }
 
     template <typename T>
-    static T& part(CodeLabWindow& lab, const char* name)
+    static T& part(QWidget& window, const char* name)
     {
-        T* found = lab.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "the lab has no " << name;
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << window.objectName().toStdString() << " has no " << name;
         return *found;
     }
-    static QString text(CodeLabWindow& lab, const char* name) { return part<QLabel>(lab, name).text(); }
+    static QString text(QWidget& window, const char* name) { return part<QLabel>(window, name).text(); }
 };
 
 } // namespace tochkomer::testing

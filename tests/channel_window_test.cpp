@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The noise window as a student uses it: how it is reached, a run and its stop, the slider, the
+// fonts, and the files it saves.
+#include "support/code_lab_fixture.h"
+#include "support/message_box_answerer.h"
+
+#include "channel/channel_window.h"
+#include "font_file.h"
+
+#include <QAccessible>
+#include <QChart>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace tochkomer {
+namespace {
+
+using testing::MessageBoxAnswerer;
+
+ChannelWindow* findChannel()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* channel = qobject_cast<ChannelWindow*>(window))
+            return channel;
+    return nullptr;
+}
+
+class Channel : public testing::CodeLab {
+protected:
+    ChannelWindow& openChannel()
+    {
+        pressKey(Qt::Key_K, Qt::ControlModifier);
+        ChannelWindow* channel = findChannel();
+        EXPECT_NE(channel, nullptr) << "Ctrl+K opened no noise window";
+        return *channel;
+    }
+    template <typename T>
+    static T& control(ChannelWindow& window, const char* name)
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "the noise window has no " << name;
+        return *found;
+    }
+    // Runs with the parameters shown and waits for the end; true when the run completed.
+    static bool runAndWait(ChannelWindow& window)
+    {
+        QSignalSpy finished(&window, &ChannelWindow::finished);
+        QTest::mouseClick(&control<QPushButton>(window, "Run"), Qt::LeftButton);
+        if (!finished.wait(60'000))
+            return false;
+        return finished.front().front().toBool();
+    }
+};
+
+TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
+{
+    EXPECT_EQ(findChannel(), nullptr) << "start-up made the noise window";
+    ChannelWindow& channel = openChannel();
+    EXPECT_TRUE(channel.isVisible());
+    EXPECT_EQ(channel.windowTitle(), QStringLiteral("Канал с шумом"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&channel)->role(), QAccessible::Window);
+
+    control<QSpinBox>(channel, "Words").setValue(20'000);
+    ASSERT_TRUE(runAndWait(channel));
+    ASSERT_EQ(channel.results().size(), 1u);
+    const FontResult& font = channel.results().front();
+    EXPECT_EQ(font.tally.total(), 20'000u);
+    EXPECT_EQ(font.curve.size(), std::size(CurveProbabilities));
+    const QAbstractItemModel& table = *control<QTableView>(channel, "Tallies").model();
+    ASSERT_EQ(table.rowCount(), OutcomeCount);
+    std::uint64_t counted = 0;
+    for (int row = 0; row < OutcomeCount; ++row)
+        counted += table.index(row, 0).data().toString().remove(QChar(0xA0)).remove(u' ').toULongLong();
+    EXPECT_EQ(counted, 20'000u) << "the table's counts add up to the words sent";
+    EXPECT_EQ(table.index(0, 2).data().toString(), QStringLiteral("70,34 %")) << "(0.99)^35 at p = 0.01";
+    // Thousands set apart by a no-break space, as Russian writes them.
+    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary")
+                    .text()
+                    .startsWith(QStringLiteral("При p = 0,01. Шрифт программы, передано 20\u00A0000 слов")))
+        << part<QLabel>(channel, "ChannelSummary").text().toStdString();
+    EXPECT_GT(control<QChartView>(channel, "RateChart").chart()->series().size(), OutcomeCount);
+}
+
+TEST_F(Channel, ALargeRunStopsWhenAsked)
+{
+    ChannelWindow& channel = openChannel();
+    control<QSpinBox>(channel, "Words").setValue(int(MaxChannelWords));
+    QSignalSpy finished(&channel, &ChannelWindow::finished);
+    QTest::mouseClick(&control<QPushButton>(channel, "Run"), Qt::LeftButton);
+    EXPECT_TRUE(channel.isRunning());
+    EXPECT_FALSE(control<QPushButton>(channel, "Run").isEnabled());
+    QTest::mouseClick(&control<QPushButton>(channel, "Stop"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(30'000)) << "the stop was not heard";
+    EXPECT_FALSE(finished.front().front().toBool());
+    EXPECT_FALSE(channel.isRunning());
+    EXPECT_TRUE(control<QPushButton>(channel, "Run").isEnabled());
+}
+
+TEST_F(Channel, TheSliderAndTheSpinBoxShowOnePAndTheTalliesFollow)
+{
+    ChannelWindow& channel = openChannel();
+    auto& slider = control<QSlider>(channel, "ProbabilitySlider");
+    auto& spin = control<QDoubleSpinBox>(channel, "Probability");
+    slider.setValue(100);
+    EXPECT_DOUBLE_EQ(spin.value(), 0.1);
+    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("При p = 0,1.")));
+    spin.setValue(0.25);
+    EXPECT_EQ(slider.value(), 250);
+    spin.setValue(0);
+    ASSERT_EQ(channel.results().size(), 1u);
+    EXPECT_EQ(channel.results().front().tally.counts[int(Outcome::Intact)], channel.results().front().tally.total())
+        << "with p = 0 every word arrives intact";
+}
+
+TEST_F(Channel, TheLabSendsItsOwnFontAndTheWindowFollowsItsEdits)
+{
+    CodeLabWindow& lab = openLab();
+    QTest::mouseClick(&part<QPushButton>(lab, "ChannelForLabFont"), Qt::LeftButton);
+    ChannelWindow* channel = findChannel();
+    ASSERT_NE(channel, nullptr);
+    auto& labFont = control<QCheckBox>(*channel, "LabFont");
+    EXPECT_TRUE(labFont.isEnabled());
+    EXPECT_TRUE(labFont.isChecked());
+    ASSERT_EQ(channel->results().size(), 2u);
+    EXPECT_EQ(channel->results()[1].name, "лаборатории");
+    auto& words = part<DotGridView>(lab, "CodeWords");
+    QTest::mouseClick(&words, Qt::LeftButton, {}, words.dotCentre(6, 14));
+    ASSERT_EQ(channel->results().size(), 2u);
+    EXPECT_EQ(channel->results()[1].code.words, codeBookOf(lab.font()).words) << "the lab's edit reached the channel";
+}
+
+TEST_F(Channel, FontFilesOpenOrSayWhyNot)
+{
+    ChannelWindow& channel = openChannel();
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("мой.txt"));
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(writeFontFile(Glyphs).c_str());
+    file.close();
+    {
+        MessageBoxAnswerer answerer;
+        EXPECT_FALSE(channel.openFontFile(dir.filePath(QStringLiteral("нет.txt"))));
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("Не удалось открыть")));
+    }
+    EXPECT_FALSE(control<QCheckBox>(channel, "FileFont").isEnabled());
+    EXPECT_TRUE(channel.openFontFile(good));
+    EXPECT_TRUE(control<QCheckBox>(channel, "FileFont").isChecked());
+    EXPECT_TRUE(control<QCheckBox>(channel, "FileFont").text().contains(QStringLiteral("мой.txt")));
+    EXPECT_EQ(channel.results().back().name, "мой.txt");
+}
+
+TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
+{
+    ChannelWindow& channel = openChannel();
+    control<QSpinBox>(channel, "Words").setValue(2000);
+    ASSERT_TRUE(runAndWait(channel));
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("канал.png"));
+    const QString svg = dir.filePath(QStringLiteral("канал.svg"));
+    const QString csv = dir.filePath(QStringLiteral("канал.csv"));
+    ASSERT_TRUE(channel.saveChart(png));
+    ASSERT_TRUE(channel.saveChart(svg));
+    ASSERT_TRUE(channel.saveFigures(csv));
+    EXPECT_FALSE(QImage(png).isNull()) << "a PNG an image viewer opens";
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svgFile.readAll().contains("<svg"));
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csvFile.readAll().split('\n');
+    EXPECT_EQ(lines.front(), "font,p,outcome,count,words,share,low95,high95,exact");
+    EXPECT_EQ(lines.size(), 1 + OutcomeCount * (1 + qsizetype(std::size(CurveProbabilities))) + 1) << "rows and the last newline";
+
+    for (const QString& bad : {dir.filePath(QStringLiteral("нет/канал.png")), dir.filePath(QStringLiteral("нет/канал.csv"))}) {
+        MessageBoxAnswerer answerer;
+        EXPECT_FALSE(bad.endsWith(QStringLiteral(".csv")) ? channel.saveFigures(bad) : channel.saveChart(bad));
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("Не удалось сохранить")));
+    }
+}
+
+} // namespace
+} // namespace tochkomer
