@@ -11,6 +11,8 @@
 #include <QChart>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -81,6 +83,30 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
                     .startsWith(QStringLiteral("При p = 0,01. Шрифт программы, передано 20\u00A0000 слов")))
         << part<QLabel>(channel, "ChannelSummary").text().toStdString();
     EXPECT_GT(control<QChartView>(channel, "RateChart").chart()->series().size(), OutcomeCount);
+}
+
+TEST_F(Channel, TheBoardsMenuOffersIt)
+{
+    // The menu, opened from the keyboard: Down to its second item, Return to take it.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        watch.stop();
+        if (menu->actions().size() < 2) {
+            menu->close();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    watch.start();
+    QTest::keyClick(&Form1, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWait(200);
+    ASSERT_NE(findChannel(), nullptr) << "the board's menu opened no noise window";
+    EXPECT_TRUE(findChannel()->isVisible());
 }
 
 TEST_F(Channel, ALargeRunStopsWhenAsked)

@@ -103,6 +103,7 @@ TForm1::TForm1(QWidget* parent)
 
     resize(DesignOuterSize);
     move(260, 111);
+    codeLab_.addBoardMenuItem(QStringLiteral("Канал с шумом…"), ChannelAccess::shortcut(), [this] { channel_.open(); });
     Button1.setFocus();
 
     FormCreate();
