@@ -20,14 +20,11 @@ activate() { # id: waits until the manager has made it the active window
   fail "the window $1 never became active"
 }
 running() { kill -0 "$program_pid" 2>/dev/null; }
-# Waits until the window with this exact title is the active one (keys go there), however slowly
-# the program comes up (a sanitizer build does).
+# Waits for the window with this exact title and makes it the active one (keys go there). A
+# window manager may leave a new window unfocused when another had input a moment before, as a
+# user would then click it.
 wait_active() { # title
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" never became active (active: $(xdotool getactivewindow getwindowname 2>/dev/null))"
+  activate "$(wait_for_window "$1")"
 }
 gone() { # title
   for _ in $(seq 100); do [ -z "$(window_id "$1")" ] && return 0; sleep 0.1; done
