@@ -52,3 +52,17 @@ wait_for_window() {
   [ -n "$id" ] || fail "no window \"$1\" appeared within 10 s$(printf '\n'; cat "$work/program.err")"
   echo "$id"
 }
+
+# Gives each named keysym (Cyrillic_ve, ...) a keycode of its own that the keymap leaves empty.
+# Called before the program starts: xdotool would otherwise bind a keycode for each key it
+# sends, and a program busy at that moment may read the key under the old binding.
+map_keysyms() {
+  local free
+  mapfile -t free < <(xmodmap -pke | awk 'NF == 3 && $3 == "=" {print $2}')
+  [ ${#free[@]} -ge $# ] || fail "the keymap has ${#free[@]} free keycodes, $# are needed"
+  local i=0 keysym
+  for keysym in "$@"; do
+    xmodmap -e "keycode ${free[$i]} = $keysym"
+    i=$((i + 1))
+  done
+}

@@ -9,6 +9,7 @@ program=$1
 passed=0
 openbox >"$work/openbox.err" 2>&1 &
 pids+=($!)
+map_keysyms Cyrillic_ve Cyrillic_en
 
 active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
 activate() { # id: waits until the manager has made it the active window
