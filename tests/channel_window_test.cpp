@@ -3,6 +3,7 @@
 // fonts, and the files it saves.
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
+#include "support/popup_menu_answerer.h"
 
 #include "channel/channel_window.h"
 #include "font_file.h"
@@ -23,10 +24,7 @@ using testing::MessageBoxAnswerer;
 
 ChannelWindow* findChannel()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* channel = qobject_cast<ChannelWindow*>(window))
-            return channel;
-    return nullptr;
+    return testing::findWindow<ChannelWindow>();
 }
 
 class Channel : public testing::CodeLab {
@@ -88,21 +86,14 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
 TEST_F(Channel, TheBoardsMenuOffersIt)
 {
     // The menu, opened from the keyboard: Down to its second item, Return to take it.
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        watch.stop();
-        if (menu->actions().size() < 2) {
-            menu->close();
+    testing::PopupMenuAnswerer answerer([](QMenu& menu) {
+        if (menu.actions().size() < 2) {
+            menu.close();
             return;
         }
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
     });
-    watch.start();
     QTest::keyClick(&Form1, Qt::Key_F10, Qt::ShiftModifier);
     QTest::qWait(200);
     ASSERT_NE(findChannel(), nullptr) << "the board's menu opened no noise window";

@@ -4,6 +4,7 @@
 #include "support/code_lab_fixture.h"
 #include "support/file_dialog_answerer.h"
 #include "support/message_box_answerer.h"
+#include "support/popup_menu_answerer.h"
 
 #include "distance_table_text.h"
 #include "font_file.h"
@@ -337,29 +338,20 @@ TEST_F(Classroom, AScreenReaderReadsTheTextsAsText)
 TEST_F(Classroom, AMenuOpenedFromTheKeyboardHasItsFirstItemReady)
 {
     // The menu lives only while it is open: what it showed is noted then.
-    bool shown = false;
     bool firstIsActive = false;
-    QTimer watch;
-    watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        watch.stop();
-        shown = true;
-        firstIsActive = !menu->actions().isEmpty() && menu->activeAction() == menu->actions().first();
+    testing::PopupMenuAnswerer answerer([&](QMenu& menu) {
+        firstIsActive = !menu.actions().isEmpty() && menu.activeAction() == menu.actions().first();
         if (firstIsActive)
-            QTest::keyClick(menu, Qt::Key_Return);
+            QTest::keyClick(&menu, Qt::Key_Return);
         else
-            menu->close();
+            menu.close();
     });
-    watch.start();
     Form1.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
     lab.hide();
     QTest::keyClick(&Form1, Qt::Key_F10, Qt::ShiftModifier);
     QTest::qWait(200);
-    ASSERT_TRUE(shown) << "Shift+F10 opened no menu";
+    ASSERT_TRUE(answerer.answered) << "Shift+F10 opened no menu";
     EXPECT_TRUE(firstIsActive);
     EXPECT_TRUE(lab.isVisible()) << "Return took the highlighted item";
 }

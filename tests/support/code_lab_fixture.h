@@ -7,12 +7,19 @@
 
 namespace tochkomer::testing {
 
-inline CodeLabWindow* findLab()
+// The program's one top-level window of class T, or none.
+template <typename T>
+T* findWindow()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* lab = qobject_cast<CodeLabWindow*>(window))
-            return lab;
+        if (auto* found = qobject_cast<T*>(window))
+            return found;
     return nullptr;
+}
+
+inline CodeLabWindow* findLab()
+{
+    return findWindow<CodeLabWindow>();
 }
 
 // The two windows with the code lab, opened as a user opens it, with Ctrl+L.

@@ -6,6 +6,7 @@
 #include "channel/channel_texts.h"
 #include "channel_report.h"
 #include "desktop/accessible_roles.h"
+#include "desktop/atomic_file.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -39,14 +39,6 @@ void setupButton(QPushButton& button, const char* name)
 {
     button.setObjectName(QString::fromLatin1(name));
     button.setAutoDefault(false);
-}
-
-QString saveAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace
@@ -383,7 +375,7 @@ bool ChannelWindow::saveChart(const QString& path)
     } else {
         rates_.grab().save(&buffer, "PNG");
     }
-    if (const QString error = saveAtomically(path, bytes); !error.isEmpty()) {
+    if (const QString error = writeFileAtomically(path, bytes); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
@@ -400,7 +392,7 @@ bool ChannelWindow::saveFigures(const QString& path)
                                exactRates(font.code, font.counts, point.flipProbability)});
     }
     const std::string text = channelFiguresCsv(figures);
-    if (const QString error = saveAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
+    if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }

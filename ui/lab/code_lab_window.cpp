@@ -3,6 +3,7 @@
 
 #include "board/font_file_reader.h"
 #include "desktop/accessible_roles.h"
+#include "desktop/atomic_file.h"
 #include "desktop/window_placement.h"
 #include "distance_table_text.h"
 #include "font_file.h"
@@ -23,7 +24,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSettings>
@@ -74,16 +74,6 @@ void setupButton(QPushButton& button, const char* name, const QString& descripti
     button.setObjectName(QString::fromLatin1(name));
     button.setAccessibleDescription(description);
     button.setAutoDefault(false);
-}
-
-// Writes `text` whole or not at all: beside the target, renamed over it only when complete.
-QString saveAtomically(const QString& path, const std::string& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace
@@ -465,7 +455,8 @@ bool CodeLabWindow::openFont(const QString& path)
 
 bool CodeLabWindow::saveFont(const QString& path)
 {
-    if (const QString error = saveAtomically(path, writeFontFile(work_.font)); !error.isEmpty()) {
+    const QByteArray text = QByteArray::fromStdString(writeFontFile(work_.font));
+    if (const QString error = writeFileAtomically(path, text); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
@@ -503,7 +494,8 @@ void CodeLabWindow::saveTable()
                                                       TableFileFilter);
     if (path.isEmpty())
         return;
-    if (const QString error = saveAtomically(path, distanceTableText(analysis_.distances, ',')); !error.isEmpty()) {
+    const QByteArray text = QByteArray::fromStdString(distanceTableText(analysis_.distances, ','));
+    if (const QString error = writeFileAtomically(path, text); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return;
     }
