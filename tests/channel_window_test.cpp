@@ -2,6 +2,7 @@
 // The noise window as a student uses it: how it is reached, a run and its stop, the slider, the
 // fonts, and the files it saves.
 #include "support/code_lab_fixture.h"
+#include "support/font_files.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
 
@@ -152,11 +153,7 @@ TEST_F(Channel, FontFilesOpenOrSayWhyNot)
 {
     ChannelWindow& channel = openChannel();
     QTemporaryDir dir;
-    const QString good = dir.filePath(QStringLiteral("мой.txt"));
-    QFile file(good);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeFontFile(Glyphs).c_str());
-    file.close();
+    const QString good = testing::writeFontTo(dir, QStringLiteral("мой.txt"), Glyphs);
     {
         MessageBoxAnswerer answerer;
         EXPECT_FALSE(channel.openFontFile(dir.filePath(QStringLiteral("нет.txt"))));

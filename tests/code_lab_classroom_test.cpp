@@ -2,6 +2,7 @@
 // The code lab as a class uses it: undo, unsaved work, files, the clipboard, the keyboard and
 // what a screen reader gets.
 #include "support/code_lab_fixture.h"
+#include "support/font_files.h"
 #include "support/file_dialog_answerer.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
@@ -31,15 +32,6 @@ using testing::CodeLab;
 using testing::FileDialogAnswerer;
 using testing::MessageBoxAnswerer;
 
-QString writeFont(const QTemporaryDir& dir, const QString& name, const Font& font)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeFontFile(font).c_str());
-    return path;
-}
-
 class Classroom : public CodeLab {
 protected:
     Classroom() : lab(openLab()), words(part<DotGridView>(lab, "CodeWords")) {}
@@ -64,7 +56,7 @@ TEST_F(Classroom, EveryChangeIsUndoneAndRedoneByEachKey)
     QTemporaryDir dir;
     Font other = Glyphs;
     other[0] = Glyphs[1];
-    const QString path = writeFont(dir, QStringLiteral("другой.txt"), other);
+    const QString path = testing::writeFontTo(dir, QStringLiteral("другой.txt"), other);
 
     // Each step's font and received word, from the start.
     std::vector<std::pair<Font, std::vector<DotGridView::Matrix>>> steps;
@@ -146,7 +138,7 @@ TEST_F(Classroom, NothingUnsavedIsLostWithoutAsking)
     QTemporaryDir dir;
     Font other = Glyphs;
     other[9] = Glyphs[8];
-    const QString otherPath = writeFont(dir, QStringLiteral("другой.txt"), other);
+    const QString otherPath = testing::writeFontTo(dir, QStringLiteral("другой.txt"), other);
     const struct {
         const char* what;
         std::function<void()> act;
@@ -256,7 +248,7 @@ TEST_F(Classroom, ADroppedFontFileOpens)
     Font other = Glyphs;
     other[4][0] ^= 1;
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(writeFont(dir, QStringLiteral("брошенный.txt"), other))});
+    data.setUrls({QUrl::fromLocalFile(testing::writeFontTo(dir, QStringLiteral("брошенный.txt"), other))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&lab, &enter);
     EXPECT_TRUE(enter.isAccepted());

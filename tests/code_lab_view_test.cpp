@@ -2,6 +2,7 @@
 // What the code lab's views show and repaint, seen from outside: pixels, repaint ranges, the
 // keyboard cursor at every edge, and files at the size limit.
 #include "support/code_lab_fixture.h"
+#include "support/font_files.h"
 #include "support/message_box_answerer.h"
 #include "support/raster.h"
 
@@ -243,12 +244,7 @@ TEST_F(CodeLab, AFileEndingInACyrillicCommentWithNoNewlineOpens)
 {
     CodeLabWindow& lab = openLab();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("шрифт.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeFontFile(Glyphs).c_str());
-    file.write("# конец шрифта");
-    file.close();
+    const QString path = testing::writeFontTo(dir, QStringLiteral("шрифт.txt"), Glyphs, "# конец шрифта");
     MessageBoxAnswerer answerer;
     EXPECT_TRUE(lab.openFont(path));
     EXPECT_TRUE(answerer.seen.empty());
@@ -277,12 +273,8 @@ TEST_F(CodeLab, AFarApartCodeIsReportedWithItsDistanceAndCounts)
 {
     CodeLabWindow& lab = openLab();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("far.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const Font font = farApartFont();
-    file.write(writeFontFile(font).c_str());
-    file.close();
+    const QString path = testing::writeFontTo(dir, QStringLiteral("far.txt"), font);
     ASSERT_TRUE(lab.openFont(path));
     const CodeAnalysis& code = lab.analysis();
     int minimum = GlyphDots;
