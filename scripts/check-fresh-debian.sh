@@ -80,8 +80,8 @@ grep -E 'tests passed|tests failed out of|The following tests FAILED|^\s+[0-9]+ 
 # the package declares, and the program must come up under Xvfb.
 if [ "$status" -eq 0 ]; then
   echo "check-fresh-debian: installing the .deb without qt6-qpa-plugins and starting it"
-  as_student "cd build && cpack -G DEB" >>"$log" 2>&1 || status=$?
-  deb=$(ls "$root"/home/student/tochkomer/build/tochkomer_*.deb 2>/dev/null | head -1)
+  as_student "bash -c 'cd build && cpack -G DEB'" >>"$log" 2>&1 || status=$?
+  deb=$(ls "$root"/home/student/tochkomer/build/tochkomer_*.deb 2>/dev/null | head -1 || true)
   chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq qt6-qpa-plugins >>"$log" 2>&1 || status=$?
   chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/home/student/tochkomer/build/$(basename "$deb")" \
     >>"$log" 2>&1 || status=$?
