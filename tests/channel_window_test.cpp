@@ -37,18 +37,11 @@ protected:
         EXPECT_NE(channel, nullptr) << "Ctrl+K opened no noise window";
         return *channel;
     }
-    template <typename T>
-    static T& control(ChannelWindow& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "the noise window has no " << name;
-        return *found;
-    }
     // Runs with the parameters shown and waits for the end; true when the run completed.
     static bool runAndWait(ChannelWindow& window)
     {
         QSignalSpy finished(&window, &ChannelWindow::finished);
-        QTest::mouseClick(&control<QPushButton>(window, "Run"), Qt::LeftButton);
+        QTest::mouseClick(&part<QPushButton>(window, "Run"), Qt::LeftButton);
         if (!finished.wait(60'000))
             return false;
         return finished.front().front().toBool();
@@ -63,13 +56,13 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
     EXPECT_EQ(channel.windowTitle(), QStringLiteral("Канал с шумом"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&channel)->role(), QAccessible::Window);
 
-    control<QSpinBox>(channel, "Words").setValue(20'000);
+    part<QSpinBox>(channel, "Words").setValue(20'000);
     ASSERT_TRUE(runAndWait(channel));
     ASSERT_EQ(channel.results().size(), 1u);
     const FontResult& font = channel.results().front();
     EXPECT_EQ(font.tally.total(), 20'000u);
     EXPECT_EQ(font.curve.size(), std::size(CurveProbabilities));
-    const QAbstractItemModel& table = *control<QTableView>(channel, "Tallies").model();
+    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
     ASSERT_EQ(table.rowCount(), OutcomeCount);
     std::uint64_t counted = 0;
     for (int row = 0; row < OutcomeCount; ++row)
@@ -81,7 +74,7 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
                     .text()
                     .startsWith(QStringLiteral("При p = 0,01. Шрифт программы, передано 20\u00A0000 слов")))
         << part<QLabel>(channel, "ChannelSummary").text().toStdString();
-    EXPECT_GT(control<QChartView>(channel, "RateChart").chart()->series().size(), OutcomeCount);
+    EXPECT_GT(part<QChartView>(channel, "RateChart").chart()->series().size(), OutcomeCount);
 }
 
 TEST_F(Channel, TheBoardsMenuOffersIt)
@@ -104,23 +97,23 @@ TEST_F(Channel, TheBoardsMenuOffersIt)
 TEST_F(Channel, ALargeRunStopsWhenAsked)
 {
     ChannelWindow& channel = openChannel();
-    control<QSpinBox>(channel, "Words").setValue(int(MaxChannelWords));
+    part<QSpinBox>(channel, "Words").setValue(int(MaxChannelWords));
     QSignalSpy finished(&channel, &ChannelWindow::finished);
-    QTest::mouseClick(&control<QPushButton>(channel, "Run"), Qt::LeftButton);
+    QTest::mouseClick(&part<QPushButton>(channel, "Run"), Qt::LeftButton);
     EXPECT_TRUE(channel.isRunning());
-    EXPECT_FALSE(control<QPushButton>(channel, "Run").isEnabled());
-    QTest::mouseClick(&control<QPushButton>(channel, "Stop"), Qt::LeftButton);
+    EXPECT_FALSE(part<QPushButton>(channel, "Run").isEnabled());
+    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(30'000)) << "the stop was not heard";
     EXPECT_FALSE(finished.front().front().toBool());
     EXPECT_FALSE(channel.isRunning());
-    EXPECT_TRUE(control<QPushButton>(channel, "Run").isEnabled());
+    EXPECT_TRUE(part<QPushButton>(channel, "Run").isEnabled());
 }
 
 TEST_F(Channel, TheSliderAndTheSpinBoxShowOnePAndTheTalliesFollow)
 {
     ChannelWindow& channel = openChannel();
-    auto& slider = control<QSlider>(channel, "ProbabilitySlider");
-    auto& spin = control<QDoubleSpinBox>(channel, "Probability");
+    auto& slider = part<QSlider>(channel, "ProbabilitySlider");
+    auto& spin = part<QDoubleSpinBox>(channel, "Probability");
     slider.setValue(100);
     EXPECT_DOUBLE_EQ(spin.value(), 0.1);
     EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("При p = 0,1.")));
@@ -138,7 +131,7 @@ TEST_F(Channel, TheLabSendsItsOwnFontAndTheWindowFollowsItsEdits)
     QTest::mouseClick(&part<QPushButton>(lab, "ChannelForLabFont"), Qt::LeftButton);
     ChannelWindow* channel = findChannel();
     ASSERT_NE(channel, nullptr);
-    auto& labFont = control<QCheckBox>(*channel, "LabFont");
+    auto& labFont = part<QCheckBox>(*channel, "LabFont");
     EXPECT_TRUE(labFont.isEnabled());
     EXPECT_TRUE(labFont.isChecked());
     ASSERT_EQ(channel->results().size(), 2u);
@@ -160,17 +153,17 @@ TEST_F(Channel, FontFilesOpenOrSayWhyNot)
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("Не удалось открыть")));
     }
-    EXPECT_FALSE(control<QCheckBox>(channel, "FileFont").isEnabled());
+    EXPECT_FALSE(part<QCheckBox>(channel, "FileFont").isEnabled());
     EXPECT_TRUE(channel.openFontFile(good));
-    EXPECT_TRUE(control<QCheckBox>(channel, "FileFont").isChecked());
-    EXPECT_TRUE(control<QCheckBox>(channel, "FileFont").text().contains(QStringLiteral("мой.txt")));
+    EXPECT_TRUE(part<QCheckBox>(channel, "FileFont").isChecked());
+    EXPECT_TRUE(part<QCheckBox>(channel, "FileFont").text().contains(QStringLiteral("мой.txt")));
     EXPECT_EQ(channel.results().back().name, "мой.txt");
 }
 
 TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
 {
     ChannelWindow& channel = openChannel();
-    control<QSpinBox>(channel, "Words").setValue(2000);
+    part<QSpinBox>(channel, "Words").setValue(2000);
     ASSERT_TRUE(runAndWait(channel));
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("канал.png"));
