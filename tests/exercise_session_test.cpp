@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercise_results.h"
+#include "exercise_session.h"
+#include "exercise_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace tochkomer {
+namespace {
+
+ExerciseAnswer wrongAnswer(const Exercise& task)
+{
+    ExerciseAnswer answer = rightAnswer(task);
+    answer.number += 1;
+    answer.detects += 1;
+    answer.corrects += 1;
+    answer.decodesTo = (task.decodesTo + 1) % (DecodesUnnoticed + 1);
+    answer.dots = Glyph{};
+    return answer;
+}
+
+TEST(ExerciseCheck, EachKindMarksRightPartlyRightAndWrongAnswers)
+{
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        const Exercise task = makeExercise(5, level, 0);
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(checkAnswer(task, rightAnswer(task)).points, PointsPerTask);
+        EXPECT_EQ(checkAnswer(task, wrongAnswer(task)).points, 0);
+    }
+
+    const Exercise dots = makeExercise(5, 2, 0);
+    ExerciseAnswer marked = rightAnswer(dots);
+    int firstDiffering = 0;
+    while (!dots.differing[firstDiffering])
+        ++firstDiffering;
+    int firstSame = 0;
+    while (dots.differing[firstSame])
+        ++firstSame;
+    marked.dots[firstDiffering] = 0;
+    marked.dots[firstSame] = 1;
+    const ExerciseVerdict dotVerdict = checkAnswer(dots, marked);
+    Glyph missed{}, extra{};
+    missed[firstDiffering] = 1;
+    extra[firstSame] = 1;
+    EXPECT_EQ(dotVerdict.missed, missed);
+    EXPECT_EQ(dotVerdict.extra, extra);
+    EXPECT_EQ(dotVerdict.points, 0);
+
+    const Exercise code = makeExercise(99999, 3, 0);  // d = 2 at 6–8 and 8–9
+    ExerciseAnswer pairs = rightAnswer(code);
+    std::reverse(pairs.pairs.begin(), pairs.pairs.end());
+    std::swap(pairs.pairs[0].first, pairs.pairs[0].second);
+    pairs.pairs.push_back(pairs.pairs[1]);
+    EXPECT_EQ(checkAnswer(code, pairs).points, PointsPerTask) << "pairs in any order and direction, repeated";
+    pairs.pairs.pop_back();
+    pairs.pairs.pop_back();
+    const ExerciseVerdict halfPairs = checkAnswer(code, pairs);
+    EXPECT_TRUE(halfPairs.distanceRight);
+    EXPECT_FALSE(halfPairs.pairsRight);
+    EXPECT_EQ(halfPairs.points, PointsPerTask / 2);
+
+    const Exercise power = makeExercise(17, 4, 0);  // d = 10
+    ExerciseAnswer detectsOnly = rightAnswer(power);
+    detectsOnly.corrects = 5;
+    EXPECT_EQ(checkAnswer(power, detectsOnly).points, PointsPerTask / 2);
+
+    // A design that reaches the target with one flip more than needed earns half.
+    const Exercise design = makeExercise(1, 6, 0);
+    for (int dot = 0; dot < GlyphDots; ++dot) {
+        ExerciseAnswer more = rightAnswer(design);
+        if (more.dots[dot])
+            continue;
+        more.dots[dot] = 1;
+        const ExerciseVerdict verdict = checkAnswer(design, more);
+        if (verdict.reachedDistance >= design.target) {
+            EXPECT_EQ(verdict.points, PointsPerTask / 2);
+            EXPECT_EQ(verdict.flips, design.fewestFlips + 1);
+            break;
+        }
+        EXPECT_EQ(verdict.points, 0) << "short of the target";
+    }
+}
+
+TEST(ExerciseSession, WrongAnswersBringOneSimilarTaskSkipsDoNot)
+{
+    ExerciseSession session(17, 5);  // levels 5 and 6, two tasks each
+    EXPECT_EQ(session.plannedTasks(), 4);
+    const Exercise first = session.current();
+    EXPECT_EQ(first.level, 5);
+
+    session.answer(wrongAnswer(session.current()), 3.0);
+    ASSERT_FALSE(session.finished());
+    EXPECT_TRUE(session.currentIsRepeat());
+    EXPECT_EQ(session.current().level, 5);
+    EXPECT_EQ(session.current().serial, ExerciseSession::TasksPerLevel);
+    EXPECT_EQ(session.plannedTasks(), 5);
+
+    session.answer(wrongAnswer(session.current()), 2.0);  // a similar task wrong again: no more
+    EXPECT_FALSE(session.currentIsRepeat());
+    EXPECT_EQ(session.current().serial, 1);
+    EXPECT_EQ(session.plannedTasks(), 5);
+
+    session.answer(rightAnswer(session.current()), 1.0);
+    EXPECT_EQ(session.streak(), 1);
+    session.skip(4.0);  // level 6, task 0
+    EXPECT_EQ(session.streak(), 0);
+    EXPECT_FALSE(session.currentIsRepeat()) << "a skipped task brings no similar one";
+    EXPECT_EQ(session.current().level, 6);
+    session.answer(rightAnswer(session.current()), 1.5);
+    EXPECT_TRUE(session.finished());
+
+    EXPECT_EQ(session.points(), 2 * PointsPerTask);
+    EXPECT_EQ(session.maxPoints(), 5 * PointsPerTask);
+    EXPECT_EQ(session.bestStreak(), 1);
+    ASSERT_EQ(session.records().size(), 5u);
+    EXPECT_FALSE(session.records()[3].answer.has_value());
+    EXPECT_THROW(session.skip(0), std::logic_error);
+}
+
+TEST(ExerciseSession, BadVariantsAndLevelsAreRefused)
+{
+    EXPECT_THROW(ExerciseSession(0, 1), std::out_of_range);
+    EXPECT_THROW(ExerciseSession(LastVariant + 1, 1), std::out_of_range);
+    EXPECT_THROW(ExerciseSession(1, 7), std::out_of_range);
+    EXPECT_EQ(ExerciseSession(1, FirstLevel).plannedTasks(), 6 * ExerciseSession::TasksPerLevel);
+}
+
+TEST(ExerciseResults, NamesAndVariantsAreCheckedBeforeAnythingIsSaved)
+{
+    const std::pair<std::string, bool> names[] = {
+        {"Иванова Анна", true},   {"  Пётр  ", true},      {"", false},          {"   ", false},
+        {"7/Б Петров", false},    {"a\\b", false},         {"Анна\tИ.", false},  {"Анна\nИ.", false},
+        {"Анна\xC2\x85", false},  {"..", false},           {std::string(101, 'a'), false},
+        {std::string(100, 'a'), true},
+    };
+    for (const auto& [name, fine] : names)
+        EXPECT_EQ(!studentNameProblem(name).has_value(), fine) << "name «" << name << "»";
+
+    const std::pair<std::string, int> variants[] = {
+        {"17", 17}, {" 00042 ", 42}, {"1", 1}, {"99999", 99999}, {"0", 0},  {"100000", 0},
+        {"-3", 0},  {"3.5", 0},      {"", 0},  {"12а", 0},       {"99999999999999999999", 0},
+    };
+    for (const auto& [text, variant] : variants) {
+        const VariantParse parsed = parseVariant(text);
+        EXPECT_EQ(parsed.variant, variant) << "«" << text << "»";
+        EXPECT_EQ(parsed.problem.empty(), variant != 0) << "«" << text << "»: " << parsed.problem;
+    }
+}
+
+TEST(ExerciseResults, TheCsvHoldsEveryAnswerQuotedSoASpreadsheetReadsIt)
+{
+    ExerciseSession session(17, 6);
+    session.answer(rightAnswer(session.current()), 12.34);
+    session.skip(5);
+    const std::string csv = resultsCsv("=Сидоров, \"Петя\"", session);
+
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "a UTF-8 byte-order mark first";
+    std::vector<std::string> lines;
+    for (std::size_t at = 3, end; (end = csv.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(csv.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 4u) << csv;
+    EXPECT_EQ(lines[0], "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из");
+    const std::string who = "\"'=Сидоров, \"\"Петя\"\"\",17,";
+    EXPECT_EQ(lines[1].rfind(who + "1,6,\"" + taskText(makeExercise(17, 6, 0)) + "\",", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(",12.3,2,2"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("\"пропущено\""), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find(",5.0,0,2"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], who + ",,\"Итого\",,,17.3,2,4");
+    EXPECT_EQ(resultsFileName(" Петров ", 17), "Петров, вариант 17.csv");
+}
+
+TEST(ExerciseTexts, CountsAgreeWithTheirNumber)
+{
+    const std::pair<int, std::string> counts[] = {
+        {1, "1 точка"},   {2, "2 точки"},   {4, "4 точки"},   {5, "5 точек"},     {11, "11 точек"},
+        {12, "12 точек"}, {21, "21 точка"}, {22, "22 точки"}, {111, "111 точек"}, {0, "0 точек"},
+    };
+    for (const auto& [n, text] : counts)
+        EXPECT_EQ(countOf(n, "точка", "точки", "точек"), text);
+}
+
+} // namespace
+} // namespace tochkomer

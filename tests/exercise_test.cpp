@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design_search.h"
+#include "exercise.h"
+#include "exercise_check.h"
+#include "exercise_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace tochkomer {
+namespace {
+
+int dotsSet(const Glyph& glyph)
+{
+    return int(std::count(glyph.begin(), glyph.end(), 1));
+}
+
+// The distance of the code of `digits`, straight from the full table of distances.
+int subcodeDistance(const Font& font, const std::vector<int>& digits)
+{
+    const DistanceTable table = analyseCode(font).distances;
+    int d = GlyphDots + 1;
+    for (std::size_t a = 0; a < digits.size(); ++a)
+        for (std::size_t b = a + 1; b < digits.size(); ++b)
+            d = std::min(d, table[digits[a]][digits[b]]);
+    return d;
+}
+
+// Whether any set of exactly `flips` dots of the designed word reaches the target: every set
+// is tried.
+bool someSetReaches(const Font& font, const std::vector<int>& digits, int designDigit, int target, int flips)
+{
+    Font changed = font;
+    std::function<bool(int, int)> tryFrom = [&](int firstDot, int left) {
+        if (left == 0)
+            return subcodeDistance(changed, digits) >= target;
+        for (int dot = firstDot; dot <= GlyphDots - left; ++dot) {
+            changed[designDigit][dot] ^= 1;
+            const bool reached = tryFrom(dot + 1, left - 1);
+            changed[designDigit][dot] ^= 1;
+            if (reached)
+                return true;
+        }
+        return false;
+    };
+    return tryFrom(0, flips);
+}
+
+TEST(Exercise, PinnedVariantsGiveTheSameTasksEverywhere)
+{
+    // What a few variants' first task of each level asks, written down once: a change here
+    // hands a class different tasks from the cards printed for it.
+    struct Pinned {
+        int variant;
+        int level;
+        std::string asks;
+        std::string answer;
+    };
+    const Pinned pinned[] = {
+        {1, 1, "1 3", "16"},
+        {1, 2, "3 6", "точки 11, 15, 16, 17, 21"},
+        {1, 3, "1 2 4", "d = 14; пары 1–2"},
+        {1, 4, "d=1", "обнаруживает 0, исправляет 0"},
+        {1, 5, "sent 0, flipped 11 12 15", "цифра 0"},
+        {1, 6, "1 2 5 6 7: 6 to 7", "изменены точки 3 (наименьшее число — 1)"},
+        {17, 1, "1 6", "19"},
+        {17, 3, "0 1 3 5 6 9", "d = 3; пары 3–9"},
+        {17, 4, "d=10", "обнаруживает 9, исправляет 4"},
+        {17, 5, "sent 0, flipped 1 35", "цифра 0"},
+        {17, 6, "0 4 5: 5 to 13", "изменены точки 6, 7 (наименьшее число — 2)"},
+        {99999, 2, "3 9", "точки 11, 17, 20"},
+        {99999, 3, "0 2 5 6 8 9", "d = 2; пары 6–8, 8–9"},
+        {99999, 5, "sent 7, flipped 2 11", "цифра 7"},
+        {99999, 6, "0 2 7 8 9: 9 to 3", "изменены точки 2 (наименьшее число — 1)"},
+    };
+    for (const Pinned& p : pinned) {
+        const Exercise task = makeExercise(p.variant, p.level, 0);
+        std::string asks;
+        for (const int digit : task.digits)
+            asks += (asks.empty() ? "" : " ") + std::to_string(digit);
+        if (task.kind == ExerciseKind::DistancePower)
+            asks = "d=" + std::to_string(task.givenDistance);
+        if (task.kind == ExerciseKind::Decoding) {
+            asks = "sent " + std::to_string(task.sentDigit) + ", flipped";
+            for (int dot = 0; dot < GlyphDots; ++dot)
+                if (task.received[dot] != task.font[task.sentDigit][dot])
+                    asks += " " + std::to_string(dot + 1);
+        }
+        if (task.kind == ExerciseKind::Design)
+            asks += ": " + std::to_string(task.designDigit) + " to " + std::to_string(task.target);
+        EXPECT_EQ(asks, p.asks) << "variant " << p.variant << ", level " << p.level;
+        EXPECT_EQ(rightAnswerText(task), p.answer) << "variant " << p.variant << ", level " << p.level;
+    }
+}
+
+TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
+{
+    const Font program = programFont();
+    for (int variant : {1, 2, 3, 50, 777, 4096, 65535, 99998, 99999}) {
+        for (int level = FirstLevel; level <= LastLevel; ++level) {
+            for (int serial = 0; serial < 4; ++serial) {
+                const Exercise task = makeExercise(variant, level, serial);
+                SCOPED_TRACE("variant " + std::to_string(variant) + ", level " + std::to_string(level) + ", task " +
+                             std::to_string(serial));
+                EXPECT_EQ(int(task.kind), level);
+                EXPECT_TRUE(std::is_sorted(task.digits.begin(), task.digits.end()));
+                EXPECT_EQ(std::adjacent_find(task.digits.begin(), task.digits.end()), task.digits.end());
+                for (const int digit : task.digits)
+                    ASSERT_TRUE(digit >= 0 && digit < DigitCount);
+                for (const Glyph& glyph : task.font)
+                    for (const auto dot : glyph)
+                        ASSERT_LE(dot, 1);
+                const DistanceTable table = analyseCode(task.font).distances;
+                switch (task.kind) {
+                case ExerciseKind::PairDistance:
+                case ExerciseKind::DifferingDots:
+                    ASSERT_EQ(task.digits.size(), 2u);
+                    EXPECT_EQ(task.font, program);
+                    EXPECT_EQ(task.distance, table[task.digits[0]][task.digits[1]]);
+                    EXPECT_EQ(dotsSet(task.differing), task.distance);
+                    if (level == 1)
+                        EXPECT_GE(task.distance, 12) << "level 1 asks only about far-apart pairs";
+                    break;
+                case ExerciseKind::SmallCode: {
+                    EXPECT_TRUE(task.digits.size() >= 3 && task.digits.size() <= 6);
+                    int changed = 0;
+                    for (int digit = 0; digit < DigitCount; ++digit)
+                        changed += wordDistance(task.font[digit], program[digit]);
+                    EXPECT_LE(changed, 3);
+                    EXPECT_EQ(task.distance, subcodeDistance(task.font, task.digits));
+                    EXPECT_GE(task.distance, 1);
+                    for (std::size_t a = 0; a < task.digits.size(); ++a)
+                        for (std::size_t b = a + 1; b < task.digits.size(); ++b) {
+                            const DigitPair pair{task.digits[a], task.digits[b]};
+                            const bool listed = std::find(task.closest.begin(), task.closest.end(), pair) != task.closest.end();
+                            EXPECT_EQ(listed, table[pair.first][pair.second] == task.distance);
+                        }
+                    break;
+                }
+                case ExerciseKind::DistancePower:
+                    EXPECT_TRUE(task.givenDistance >= 1 && task.givenDistance <= 10);
+                    EXPECT_EQ(task.detects, task.givenDistance - 1);
+                    EXPECT_LE(2 * task.corrects + 1, task.givenDistance);
+                    EXPECT_GT(2 * task.corrects + 3, task.givenDistance);
+                    break;
+                case ExerciseKind::Decoding: {
+                    const int flipped = wordDistance(task.received, program[task.sentDigit]);
+                    EXPECT_TRUE(flipped >= 1 && flipped <= 3) << flipped;
+                    std::vector<int> nearest;
+                    int best = GlyphDots + 1;
+                    for (int digit = 0; digit < DigitCount; ++digit) {
+                        const int d = wordDistance(task.received, program[digit]);
+                        if (d < best)
+                            nearest.clear(), best = d;
+                        if (d == best)
+                            nearest.push_back(digit);
+                    }
+                    const int expected = best == 0 ? DecodesUnnoticed : nearest.size() > 1 ? DecodesToTie : nearest[0];
+                    EXPECT_EQ(task.decodesTo, expected);
+                    break;
+                }
+                case ExerciseKind::Design: {
+                    EXPECT_TRUE(task.digits.size() >= 3 && task.digits.size() <= 5);
+                    EXPECT_NE(std::find(task.digits.begin(), task.digits.end(), task.designDigit), task.digits.end());
+                    EXPECT_GT(task.target, subcodeDistance(program, task.digits));
+                    EXPECT_EQ(dotsSet(task.designFlips), task.fewestFlips);
+                    EXPECT_TRUE(task.fewestFlips >= 1 && task.fewestFlips <= 4);
+                    EXPECT_GE(subcodeDistance(designedFont(task, task.designFlips), task.digits), task.target);
+                    break;
+                }
+                }
+                const Exercise again = makeExercise(variant, level, serial);
+                EXPECT_EQ(rightAnswerText(again), rightAnswerText(task)) << "the same numbers give the same task";
+            }
+        }
+    }
+}
+
+TEST(Exercise, TheFewestDesignFlipsAreTrulyTheFewest)
+{
+    const Font program = programFont();
+    struct Case {
+        std::vector<int> digits;
+        int designDigit;
+        int target;
+    };
+    std::vector<Case> cases = {
+        {{0, 8}, 8, 10},                       // two words: flips toward the other's complement
+        {{6, 8, 9}, 8, 4},                     // the word in both closest pairs
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 8, 3}, // but 8 is not in every closest pair: unreachable
+        {{3, 5, 9}, 9, 6},
+        {{1, 4, 7}, 4, 12},
+    };
+    for (int variant = 1; variant <= 40; ++variant) {
+        const Exercise task = makeExercise(variant, 6, 0);
+        cases.push_back({task.digits, task.designDigit, task.target});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE("digit " + std::to_string(c.designDigit) + ", target " + std::to_string(c.target));
+        const std::optional<Glyph> flips = fewestDesignFlips(program, c.digits, c.designDigit, c.target);
+        if (!flips) {
+            for (int count = 0; count <= 3; ++count)
+                EXPECT_FALSE(someSetReaches(program, c.digits, c.designDigit, c.target, count)) << count;
+            continue;
+        }
+        Font changed = program;
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            changed[c.designDigit][dot] ^= (*flips)[dot];
+        EXPECT_GE(subcodeDistance(changed, c.digits), c.target);
+        for (int count = 0; count < dotsSet(*flips); ++count)
+            EXPECT_FALSE(someSetReaches(program, c.digits, c.designDigit, c.target, count))
+                << count << " flips would do, not " << dotsSet(*flips);
+    }
+    const int apart = wordDistance(program[0], program[8]);
+    EXPECT_EQ(dotsSet(*fewestDesignFlips(program, {0, 8}, 8, GlyphDots)), GlyphDots - apart)
+        << "the one word 35 dots from 0 is its complement";
+    EXPECT_FALSE(fewestDesignFlips(program, {0, 8}, 8, GlyphDots + 1));
+    EXPECT_FALSE(fewestDesignFlips(program, {0, 1, 8}, 8, wordDistance(program[0], program[1]) + 1))
+        << "0 and 1 stay as close as they are";
+}
+
+} // namespace
+} // namespace tochkomer
