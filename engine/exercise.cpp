@@ -241,4 +241,12 @@ Exercise makeExercise(int variant, int level, int serial)
     return task;
 }
 
+std::vector<Exercise> cardExercises(int variant)
+{
+    std::vector<Exercise> tasks;
+    for (int level = FirstLevel; level <= LastLevel; ++level)
+        tasks.push_back(makeExercise(variant, level, 0));
+    return tasks;
+}
+
 } // namespace tochkomer

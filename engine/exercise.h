@@ -61,6 +61,9 @@ ExerciseKind kindOfLevel(int level);
 // own generator, and nothing else goes in.
 Exercise makeExercise(int variant, int level, int serial);
 
+// A printed card's tasks: the first task of every level, as a session of the variant gives them.
+std::vector<Exercise> cardExercises(int variant);
+
 // The distance of the code made of `digits`' words of `font`, and its pairs at that distance.
 struct SubcodeAnalysis {
     int distance = 0;

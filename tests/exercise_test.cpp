@@ -120,8 +120,9 @@ TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
                     EXPECT_EQ(task.font, program);
                     EXPECT_EQ(task.distance, table[task.digits[0]][task.digits[1]]);
                     EXPECT_EQ(dotsSet(task.differing), task.distance);
-                    if (level == 1)
+                    if (level == 1) {
                         EXPECT_GE(task.distance, 12) << "level 1 asks only about far-apart pairs";
+                    }
                     break;
                 case ExerciseKind::SmallCode: {
                     EXPECT_TRUE(task.digits.size() >= 3 && task.digits.size() <= 6);

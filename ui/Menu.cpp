@@ -46,11 +46,16 @@ TForm1::TForm1(QWidget* parent)
           minimiseTogether_.addCompanion(channel);
           returnActivation_.watch(channel);
       }),
+      exercises_(*this, [this](QWidget& exercises) {
+          minimiseTogether_.addCompanion(exercises);
+          returnActivation_.watch(exercises);
+      }),
       codeLab_(*this, board_, [this](CodeLabWindow& lab) {
           minimiseTogether_.addCompanion(lab);
           returnActivation_.watch(lab);
           connect(&lab, &CodeLabWindow::channelAsked, &channel_, &ChannelAccess::openWithLabFont);
           connect(&lab, &CodeLabWindow::fontChanged, &channel_, &ChannelAccess::labFontChanged);
+          connect(&lab, &CodeLabWindow::exercisesAsked, &exercises_, &ExerciseAccess::open);
       })
 {
     setObjectName(QStringLiteral("Form1"));
@@ -104,6 +109,7 @@ TForm1::TForm1(QWidget* parent)
     resize(DesignOuterSize);
     move(260, 111);
     codeLab_.addBoardMenuItem(QStringLiteral("Канал с шумом…"), ChannelAccess::shortcut(), [this] { channel_.open(); });
+    codeLab_.addBoardMenuItem(QStringLiteral("Задания…"), ExerciseAccess::shortcut(), [this] { exercises_.open(); });
     Button1.setFocus();
 
     FormCreate();

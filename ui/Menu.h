@@ -3,6 +3,7 @@
 
 #include "board/board_view.h"
 #include "channel/channel_access.h"
+#include "exercises/exercise_access.h"
 #include "comparison_state.h"
 #include "desktop/button_mnemonics.h"
 #include "desktop/minimise_together.h"
@@ -69,6 +70,7 @@ private:
     MinimiseTogether minimiseTogether_;
     ReturnActivation returnActivation_;
     ChannelAccess channel_;
+    ExerciseAccess exercises_;
     CodeLabAccess codeLab_;
 };
 

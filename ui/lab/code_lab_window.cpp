@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
@@ -281,6 +283,7 @@ void CodeLabWindow::buildActions()
         addAction(action);
         connect(action, &QAction::triggered, this, slot);
     };
+    addShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { emit exercisesAsked(); });
     addShortcuts({QKeySequence::Undo}, [this] { history_.undo(); });
     addShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                  [this] { history_.redo(); });
@@ -291,6 +294,16 @@ void CodeLabWindow::buildActions()
         else
             saveFont(document_.path);
     });
+}
+
+void CodeLabWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("LabMenu"));
+    menu.setAccessibleName(QStringLiteral("Меню лаборатории"));
+    menu.addAction(QStringLiteral("Канал с шумом…"), this, [this] { emit channelAsked(work_.font); });
+    menu.addAction(QStringLiteral("Задания…"), QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { emit exercisesAsked(); });
+    menu.exec(event->globalPos());
 }
 
 void CodeLabWindow::change(const QString& text, const LabWork& after)

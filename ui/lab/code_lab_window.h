@@ -57,9 +57,12 @@ signals:
     void fontChanged(const Font& font);
     // The student asks to send the lab's font through the noisy channel.
     void channelAsked(const Font& font);
+    // The student asks for the tasks (the lab's menu or Ctrl+E).
+    void exercisesAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QPagedPaintDevice;
+
+namespace tochkomer {
+
+// Cards for a lesson on paper: a page a variant, `count` variants from `firstVariant`, each with
+// its six tasks and their glyphs drawn large, then the answer key on pages of its own. The
+// device (a PDF writer or a printer) sets the page size and margins.
+void drawCards(QPagedPaintDevice& device, int firstVariant, int count);
+
+} // namespace tochkomer

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/exercise_access.h"
+
+#include "desktop/window_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QSessionManager>
+
+namespace tochkomer {
+
+ExerciseAccess::ExerciseAccess(QMainWindow& window, std::function<void(QWidget&)> made)
+    : QObject(&window), leader_(window), made_(std::move(made)), shortcut_(shortcut(), &window)
+{
+    window.installEventFilter(this);
+    connect(&shortcut_, &QShortcut::activated, this, &ExerciseAccess::open);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ExerciseAccess::commitData);
+}
+
+ExerciseAccess::~ExerciseAccess() = default;
+
+void ExerciseAccess::open()
+{
+    if (!window_) {
+        window_ = std::make_unique<ExerciseWindow>();
+        placeNewWindow(*window_, leader_);
+        made_(*window_);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool ExerciseAccess::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the main window ends the program, and the answers with it.
+    if (watched == &leader_ && event->type() == QEvent::Close && window_ && !window_->maySetAsideResults()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ExerciseAccess::commitData(QSessionManager& manager)
+{
+    if (window_ && window_->hasUnsavedResults() && (!manager.allowsInteraction() || !window_->maySetAsideResults()))
+        manager.cancel();
+    else if (window_)
+        manager.release();
+}
+
+} // namespace tochkomer

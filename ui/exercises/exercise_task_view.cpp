@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/exercise_task_view.h"
+
+#include "exercise_texts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace tochkomer {
+
+namespace {
+
+enum Page { DistancePage, DotsPage, SmallCodePage, PowerPage, DecodingPage };
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// What a screen reader says of a grid that takes no input: which dots are lit.
+QString spokenDots(const QString& name, const Glyph& dots)
+{
+    return QStringLiteral("%1: горят точки %2").arg(name, text(dotList(dots)));
+}
+
+Glyph differingDots(const Glyph& a, const Glyph& b)
+{
+    Glyph differing{};
+    for (int dot = 0; dot < GlyphDots; ++dot)
+        differing[dot] = a[dot] != b[dot];
+    return differing;
+}
+
+void orWith(Glyph& into, const Glyph& dots)
+{
+    for (int dot = 0; dot < GlyphDots; ++dot)
+        into[dot] |= dots[dot];
+}
+
+QLabel* buddyLabel(const QString& text, QWidget& buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(&buddy);
+    return label;
+}
+
+} // namespace
+
+ExerciseTaskView::ExerciseTaskView(QWidget* parent) : QWidget(parent)
+{
+    words_.setObjectName(QStringLiteral("TaskWords"));
+    answerGrid_.setObjectName(QStringLiteral("AnswerGrid"));
+    answerGridLabel_.setBuddy(&answerGrid_);
+    buildAnswerPages();
+
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(&words_, 3);
+    auto* answerColumn = new QVBoxLayout;
+    answerColumn->addWidget(&answerGridLabel_);
+    answerColumn->addWidget(&answerGrid_, 1);
+    grids->addLayout(answerColumn, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(grids, 1);
+    layout->addWidget(&pages_);
+
+    connect(&answerGrid_, &DotGridView::dotFlipped, this, [this](int, int dot) { flipAnswerDot(dot); });
+}
+
+void ExerciseTaskView::buildAnswerPages()
+{
+    distance_.setObjectName(QStringLiteral("PairDistanceAnswer"));
+    codeDistance_.setObjectName(QStringLiteral("CodeDistanceAnswer"));
+    for (QSpinBox* box : {&distance_, &codeDistance_})
+        box->setRange(0, GlyphDots);
+    detects_.setObjectName(QStringLiteral("DetectsAnswer"));
+    corrects_.setObjectName(QStringLiteral("CorrectsAnswer"));
+    for (QSpinBox* box : {&detects_, &corrects_})
+        box->setRange(0, GlyphDots);
+    closestPairs_.setObjectName(QStringLiteral("ClosestPairsAnswer"));
+    closestPairs_.setAccessibleName(QStringLiteral("Пары на расстоянии d: отметьте пробелом"));
+    closestPairs_.setFlow(QListView::LeftToRight);
+    closestPairs_.setWrapping(true);
+    closestPairs_.setMaximumHeight(90);
+    closestPairs_.setMinimumWidth(420);
+    decoding_.setObjectName(QStringLiteral("DecodingAnswer"));
+    decoding_.setAccessibleName(QStringLiteral("Во что декодируется принятое слово"));
+    for (int choice = 0; choice <= DecodesUnnoticed; ++choice)
+        decoding_.addItem(text(decodingChoiceText(choice)));
+    decoding_.setFlow(QListView::LeftToRight);
+    decoding_.setWrapping(true);
+    decoding_.setMaximumHeight(90);
+    decoding_.setMinimumWidth(520);
+    dotsHelp_.setWordWrap(true);
+
+    auto* distancePage = new QWidget;
+    auto* distanceForm = new QFormLayout(distancePage);
+    distanceForm->addRow(buddyLabel(QStringLiteral("Р&асстояние:"), distance_), &distance_);
+
+    auto* dotsPage = new QWidget;
+    auto* dotsLayout = new QVBoxLayout(dotsPage);
+    dotsLayout->addWidget(&dotsHelp_);
+
+    auto* codePage = new QWidget;
+    auto* codeForm = new QFormLayout(codePage);
+    codeForm->addRow(buddyLabel(QStringLiteral("Р&асстояние кода d:"), codeDistance_), &codeDistance_);
+    codeForm->addRow(buddyLabel(QStringLiteral("Пар&ы на расстоянии d:"), closestPairs_), &closestPairs_);
+
+    auto* powerPage = new QWidget;
+    auto* powerForm = new QFormLayout(powerPage);
+    powerForm->addRow(buddyLabel(QStringLiteral("Всегда о&бнаруживает ошибок:"), detects_), &detects_);
+    powerForm->addRow(buddyLabel(QStringLiteral("Всегда исправл&яет ошибок:"), corrects_), &corrects_);
+
+    auto* decodingPage = new QWidget;
+    auto* decodingForm = new QFormLayout(decodingPage);
+    decodingForm->addRow(buddyLabel(QStringLiteral("Ре&зультат декодирования:"), decoding_), &decoding_);
+
+    for (QFormLayout* form : {distanceForm, codeForm, powerForm})
+        form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    for (QWidget* page : {distancePage, dotsPage, codePage, powerPage, decodingPage})
+        pages_.addWidget(page);
+}
+
+void ExerciseTaskView::keyPressEvent(QKeyEvent* event)
+{
+    // The answer boxes pass Return on; it means the answer is ready.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit submitted();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QSize ExerciseTaskView::sizeHint() const
+{
+    return {560, 330};
+}
+
+QWidget& ExerciseTaskView::firstControl()
+{
+    switch (task_.kind) {
+    case ExerciseKind::PairDistance: return distance_;
+    case ExerciseKind::DifferingDots:
+    case ExerciseKind::Design: return answerGrid_;
+    case ExerciseKind::SmallCode: return codeDistance_;
+    case ExerciseKind::DistancePower: return detects_;
+    case ExerciseKind::Decoding: return decoding_;
+    }
+    return distance_;
+}
+
+void ExerciseTaskView::focusFirstControl()
+{
+    QWidget& control = firstControl();
+    control.setFocus();
+    // A number typed in replaces the one shown.
+    if (auto* box = qobject_cast<QSpinBox*>(&control))
+        box->selectAll();
+}
+
+void ExerciseTaskView::showTask(const Exercise& task)
+{
+    task_ = task;
+    answerDots_ = {};
+    verdict_.reset();
+    distance_.setValue(0);
+    codeDistance_.setValue(0);
+    detects_.setValue(0);
+    corrects_.setValue(0);
+    decoding_.setCurrentRow(-1);
+    decoding_.clearSelection();
+    closestPairs_.clear();
+    for (std::size_t a = 0; a < task.digits.size(); ++a)
+        for (std::size_t b = a + 1; b < task.digits.size(); ++b) {
+            auto* item = new QListWidgetItem(text(pairText({task.digits[a], task.digits[b]})), &closestPairs_);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            item->setCheckState(Qt::Unchecked);
+            item->setData(Qt::UserRole, task.digits[a] * DigitCount + task.digits[b]);
+        }
+    closestPairs_.setCurrentRow(0);
+
+    switch (task.kind) {
+    case ExerciseKind::PairDistance: pages_.setCurrentIndex(DistancePage); break;
+    case ExerciseKind::DifferingDots:
+        pages_.setCurrentIndex(DotsPage);
+        dotsHelp_.setText(QStringLiteral("На сетке «Ответ» стрелки выбирают точку, пробел или щелчок отмечает её; "
+                                         "отмеченная точка горит."));
+        break;
+    case ExerciseKind::SmallCode: pages_.setCurrentIndex(SmallCodePage); break;
+    case ExerciseKind::DistancePower: pages_.setCurrentIndex(PowerPage); break;
+    case ExerciseKind::Decoding: pages_.setCurrentIndex(DecodingPage); break;
+    case ExerciseKind::Design:
+        pages_.setCurrentIndex(DotsPage);
+        dotsHelp_.setText(QStringLiteral("На сетке цифры %1 стрелки выбирают точку, пробел или щелчок меняет её; "
+                                         "изменённые точки обведены синим.")
+                              .arg(task.designDigit));
+        break;
+    }
+    const bool grid = task.kind == ExerciseKind::DifferingDots || task.kind == ExerciseKind::Design;
+    answerGrid_.setVisible(grid);
+    answerGridLabel_.setVisible(grid);
+    answerGridLabel_.setText(task.kind == ExerciseKind::Design ? QStringLiteral("Новая &цифра %1:").arg(task.designDigit)
+                                                               : QStringLiteral("&Ответ:"));
+    words_.setVisible(task.kind != ExerciseKind::DistancePower);
+    setLocked(false);
+    refreshGrids();
+}
+
+void ExerciseTaskView::flipAnswerDot(int dot)
+{
+    if (verdict_)
+        return;
+    answerDots_[dot] ^= 1;
+    refreshGrids();
+}
+
+ExerciseAnswer ExerciseTaskView::answer() const
+{
+    ExerciseAnswer answer;
+    switch (task_.kind) {
+    case ExerciseKind::PairDistance: answer.number = distance_.value(); break;
+    case ExerciseKind::DifferingDots:
+    case ExerciseKind::Design: answer.dots = answerDots_; break;
+    case ExerciseKind::SmallCode:
+        answer.number = codeDistance_.value();
+        for (int row = 0; row < closestPairs_.count(); ++row) {
+            const QListWidgetItem& item = *closestPairs_.item(row);
+            if (item.checkState() == Qt::Checked) {
+                const int pair = item.data(Qt::UserRole).toInt();
+                answer.pairs.push_back({pair / DigitCount, pair % DigitCount});
+            }
+        }
+        break;
+    case ExerciseKind::DistancePower:
+        answer.detects = detects_.value();
+        answer.corrects = corrects_.value();
+        break;
+    case ExerciseKind::Decoding: {
+        // The row the cursor is on counts only once it is chosen.
+        const QList<QListWidgetItem*> chosen = decoding_.selectedItems();
+        answer.decodesTo = chosen.isEmpty() ? -1 : decoding_.row(chosen.front());
+        break;
+    }
+    }
+    return answer;
+}
+
+void ExerciseTaskView::showVerdict(const ExerciseVerdict& verdict)
+{
+    verdict_ = verdict;
+    setLocked(true);
+    refreshGrids();
+}
+
+void ExerciseTaskView::setLocked(bool locked)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{&distance_, &codeDistance_, &closestPairs_, &detects_,
+                                                            &corrects_, &decoding_})
+        control->setEnabled(!locked);
+}
+
+void ExerciseTaskView::refreshGrids()
+{
+    std::vector<DotGridView::Matrix> words;
+    const auto word = [&](int digit) {
+        DotGridView::Matrix matrix;
+        matrix.dots = task_.font[digit];
+        matrix.caption = QString::number(digit);
+        matrix.spokenName = QStringLiteral("цифра %1").arg(digit);
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            matrix.changed[dot] = task_.font[digit][dot] != Glyphs[digit][dot];
+        return matrix;
+    };
+    const Glyph designed = designedFont(task_, answerDots_)[task_.designDigit];
+
+    switch (task_.kind) {
+    case ExerciseKind::PairDistance:
+    case ExerciseKind::DifferingDots:
+        for (const int digit : task_.digits) {
+            words.push_back(word(digit));
+            if (verdict_)
+                words.back().marked = task_.differing;
+        }
+        break;
+    case ExerciseKind::SmallCode:
+        for (const int digit : task_.digits) {
+            words.push_back(word(digit));
+            if (verdict_)
+                for (const DigitPair pair : task_.closest)
+                    if (pair.first == digit || pair.second == digit)
+                        orWith(words.back().marked, differingDots(task_.font[pair.first], task_.font[pair.second]));
+        }
+        break;
+    case ExerciseKind::DistancePower: break;
+    case ExerciseKind::Decoding: {
+        DotGridView::Matrix received;
+        received.dots = task_.received;
+        received.caption = QStringLiteral("принято");
+        received.spokenName = QStringLiteral("принятое слово");
+        if (verdict_)
+            received.marked = differingDots(task_.received, task_.font[task_.sentDigit]);
+        words.push_back(received);
+        for (const int digit : task_.digits) {
+            words.push_back(word(digit));
+            if (verdict_)
+                words.back().caption = QStringLiteral("%1: %2").arg(digit).arg(wordDistance(task_.received, task_.font[digit]));
+        }
+        break;
+    }
+    case ExerciseKind::Design:
+        for (const int digit : task_.digits)
+            if (digit != task_.designDigit)
+                words.push_back(word(digit));
+        break;
+    }
+    words_.setMatrices(words);
+    QStringList spoken;
+    for (const DotGridView::Matrix& matrix : words)
+        spoken << spokenDots(matrix.spokenName, matrix.dots);
+    words_.setAccessibleName(QStringLiteral("Кодовые слова задания"));
+    words_.setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+
+    DotGridView::Matrix answer;
+    if (task_.kind == ExerciseKind::Design) {
+        answer.dots = designed;
+        answer.changed = answerDots_;
+        answer.caption = QString::number(task_.designDigit);
+        answer.spokenName = QStringLiteral("новая цифра %1").arg(task_.designDigit);
+        if (verdict_ && !verdict_->right())
+            answer.marked = task_.designFlips;
+    } else {
+        answer.dots = answerDots_;
+        answer.caption = QStringLiteral("ответ");
+        answer.spokenName = QStringLiteral("ответ");
+        if (verdict_) {
+            answer.marked = verdict_->missed;
+            answer.changed = verdict_->extra;
+        }
+    }
+    answerGrid_.setMatrices({answer});
+    answerGrid_.setAccessibleName(answer.spokenName);
+}
+
+} // namespace tochkomer

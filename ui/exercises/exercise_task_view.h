@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/dot_grid_view.h"
+#include "exercise_check.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include <optional>
+
+namespace tochkomer {
+
+// One task on screen: its glyphs, and the controls its kind answers with. After the check it
+// marks on the glyphs why the answer is right or not, and takes no more input.
+class ExerciseTaskView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExerciseTaskView(QWidget* parent = nullptr);
+
+    void showTask(const Exercise& task);
+    ExerciseAnswer answer() const;
+    void showVerdict(const ExerciseVerdict& verdict);
+
+    // The control the student starts answering with.
+    QWidget& firstControl();
+    void focusFirstControl();
+
+    QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+signals:
+    // Return in an answer box: the student is done.
+    void submitted();
+
+private:
+    void buildAnswerPages();
+    void flipAnswerDot(int dot);
+    void refreshGrids();
+    void setLocked(bool locked);
+
+    Exercise task_;
+    Glyph answerDots_{};   // marked (differing dots) or flipped (design)
+    std::optional<ExerciseVerdict> verdict_;
+
+    DotGridView words_{false};
+    DotGridView answerGrid_{true};
+    QLabel answerGridLabel_;
+
+    QStackedWidget pages_;
+    QSpinBox distance_;
+    QSpinBox codeDistance_;
+    QListWidget closestPairs_;
+    QSpinBox detects_;
+    QSpinBox corrects_;
+    QListWidget decoding_;
+    QLabel dotsHelp_;
+};
+
+} // namespace tochkomer

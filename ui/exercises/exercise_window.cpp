@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/exercise_window.h"
+
+#include "desktop/accessible_roles.h"
+#include "desktop/atomic_file.h"
+#include "exercise_results.h"
+#include "exercise_texts.h"
+#include "exercises/card_print_dialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace tochkomer {
+
+namespace {
+
+const QString FolderKey = QStringLiteral("exercises/folder");
+const QString NameKey = QStringLiteral("exercises/student");
+const QString VariantKey = QStringLiteral("exercises/variant");
+const QString ResultsFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
+
+enum Stage { TaskStage, ResultsStage };
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("tochkomer"), QStringLiteral("tochkomer"));
+}
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+void setupButton(QPushButton& button, const char* name)
+{
+    button.setObjectName(QString::fromLatin1(name));
+    button.setAutoDefault(false);
+}
+
+QLabel* buddyLabel(const QString& text, QWidget& buddy)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(&buddy);
+    return label;
+}
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      randomVariant_(QStringLiteral("С&лучайный")),
+      start_(QStringLiteral("&Начать")),
+      printCards_(QStringLiteral("Печать &карточек…")),
+      check_(QStringLiteral("&Проверить")),
+      skip_(QStringLiteral("Пропус&тить")),
+      next_(QStringLiteral("&Дальше")),
+      saveResults_(QStringLiteral("Сохранить р&езультаты…")),
+      mnemonics_(*this, {&randomVariant_, &start_, &printCards_, &check_, &skip_, &next_, &saveResults_})
+{
+    setAccessibleRole(*this, QAccessible::Window);
+    setObjectName(QStringLiteral("ExerciseWindow"));
+    setWindowTitle(QStringLiteral("Задания"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* startPanel = new QWidget;
+    buildStart(*startPanel);
+    auto* taskPage = new QWidget;
+    buildTaskPage(*taskPage);
+    auto* resultsPage = new QWidget;
+    buildResultsPage(*resultsPage);
+    stages_.addWidget(taskPage);
+    stages_.addWidget(resultsPage);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(&progress_, 1);
+    bottom->addWidget(&saveResults_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(startPanel);
+    layout->addWidget(&stages_, 1);
+    layout->addLayout(bottom);
+
+    auto* close = new QAction(this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    const QSettings stored = settings();
+    name_.setText(stored.value(NameKey).toString());
+    variant_.setText(stored.value(VariantKey, 1).toString());
+    showProgress();
+    showCurrentTask();
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::buildStart(QWidget& panel)
+{
+    name_.setObjectName(QStringLiteral("StudentName"));
+    name_.setPlaceholderText(QStringLiteral("Фамилия и имя"));
+    name_.setMaxLength(60);
+    variant_.setObjectName(QStringLiteral("Variant"));
+    variant_.setMaxLength(6);
+    variant_.setToolTip(QStringLiteral("Один и тот же вариант даёт одни и те же задания на любом компьютере"));
+    firstLevel_.setObjectName(QStringLiteral("FirstLevel"));
+    for (int level = FirstLevel; level <= LastLevel; ++level)
+        firstLevel_.addItem(text(levelTitle(level)));
+    setupButton(randomVariant_, "RandomVariant");
+    setupButton(start_, "Start");
+    setupButton(printCards_, "PrintCards");
+
+    auto* form = new QGridLayout(&panel);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addWidget(buddyLabel(QStringLiteral("&Ученик:"), name_), 0, 0);
+    form->addWidget(&name_, 0, 1, 1, 2);
+    form->addWidget(buddyLabel(QStringLiteral("&Вариант:"), variant_), 0, 3);
+    form->addWidget(&variant_, 0, 4);
+    form->addWidget(&randomVariant_, 0, 5);
+    form->addWidget(buddyLabel(QStringLiteral("Начальный у&ровень:"), firstLevel_), 1, 0);
+    form->addWidget(&firstLevel_, 1, 1, 1, 2);
+    form->addWidget(&start_, 1, 3, 1, 2);
+    form->addWidget(&printCards_, 1, 5);
+    form->setColumnStretch(1, 1);
+
+    connect(&randomVariant_, &QPushButton::clicked, this, [this] {
+        variant_.setText(QString::number(QRandomGenerator::global()->bounded(FirstVariant, LastVariant + 1)));
+    });
+    connect(&start_, &QPushButton::clicked, this, &ExerciseWindow::startSession);
+    connect(&name_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
+    connect(&variant_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
+    connect(&printCards_, &QPushButton::clicked, this, &ExerciseWindow::printCards);
+}
+
+void ExerciseWindow::buildTaskPage(QWidget& page)
+{
+    progress_.setObjectName(QStringLiteral("Progress"));
+    setAccessibleRole(progress_, QAccessible::StatusBar);
+    taskText_.setObjectName(QStringLiteral("TaskText"));
+    taskText_.setWordWrap(true);
+    QFont larger = taskText_.font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.15);
+    taskText_.setFont(larger);
+    taskView_.setObjectName(QStringLiteral("TaskView"));
+    feedback_.setObjectName(QStringLiteral("Feedback"));
+    feedback_.setWordWrap(true);
+    setupButton(check_, "Check");
+    setupButton(skip_, "Skip");
+    setupButton(next_, "Next");
+    setupButton(saveResults_, "SaveResults");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(&check_);
+    buttons->addWidget(&skip_);
+    buttons->addWidget(&next_);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&taskText_);
+    layout->addWidget(&taskView_, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(&feedback_);
+
+    connect(&check_, &QPushButton::clicked, this, &ExerciseWindow::checkAnswer);
+    connect(&skip_, &QPushButton::clicked, this, &ExerciseWindow::skipTask);
+    connect(&next_, &QPushButton::clicked, this, &ExerciseWindow::nextTask);
+    connect(&taskView_, &ExerciseTaskView::submitted, this, [this] { checked_ ? nextTask() : checkAnswer(); });
+    connect(&saveResults_, &QPushButton::clicked, this, &ExerciseWindow::chooseResultsFile);
+}
+
+void ExerciseWindow::buildResultsPage(QWidget& page)
+{
+    resultsTable_.setObjectName(QStringLiteral("Results"));
+    resultsTable_.setAccessibleName(QStringLiteral("Ответы по заданиям"));
+    resultsTable_.setModel(&results_);
+    resultsTable_.verticalHeader()->hide();
+    resultsTable_.setWordWrap(false);
+    resultsTable_.setSelectionBehavior(QAbstractItemView::SelectRows);
+    resultsTable_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultsTable_.horizontalHeader()->setStretchLastSection(true);
+    total_.setObjectName(QStringLiteral("Total"));
+    total_.setWordWrap(true);
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&total_);
+    layout->addWidget(&resultsTable_, 1);
+}
+
+QSize ExerciseWindow::sizeHint() const
+{
+    return {760, 560};
+}
+
+bool ExerciseWindow::startSession()
+{
+    const std::string name = name_.text().toStdString();
+    if (const auto problem = studentNameProblem(name)) {
+        complain(text(*problem));
+        name_.setFocus();
+        return false;
+    }
+    const VariantParse variant = parseVariant(variant_.text().toStdString());
+    if (!variant.problem.empty()) {
+        complain(text(variant.problem));
+        variant_.setFocus();
+        variant_.selectAll();
+        return false;
+    }
+    if (!maySetAsideResults())
+        return false;
+    student_ = name_.text().trimmed();
+    session_.emplace(variant.variant, firstLevel_.currentIndex() + FirstLevel);
+    saved_ = true;
+    QSettings stored = settings();
+    stored.setValue(NameKey, student_);
+    stored.setValue(VariantKey, variant.variant);
+    showCurrentTask();
+    return true;
+}
+
+void ExerciseWindow::showCurrentTask()
+{
+    checked_ = false;
+    feedback_.setLiveText(QString());
+    next_.setEnabled(false);
+    const bool running = session_ && !session_->finished();
+    check_.setEnabled(running);
+    skip_.setEnabled(running);
+    taskView_.setEnabled(running);
+    saveResults_.setEnabled(session_ && !session_->records().empty());
+    if (session_ && session_->finished()) {
+        showResults();
+        return;
+    }
+    stages_.setCurrentIndex(TaskStage);
+    if (!running) {
+        taskText_.setLiveText(QStringLiteral("Введите фамилию и имя, номер варианта и нажмите «Начать». "
+                                             "Задания идут от простых к трудным; за каждое — до %1 баллов.")
+                                  .arg(PointsPerTask));
+        return;
+    }
+    const Exercise& task = session_->current();
+    QString shown = text(taskText(task));
+    if (session_->currentIsRepeat())
+        shown = QStringLiteral("Похожее задание. ") + shown;
+    taskText_.setLiveText(shown);
+    taskView_.showTask(task);
+    showProgress();
+    taskView_.focusFirstControl();
+    clock_.start();
+}
+
+void ExerciseWindow::showProgress()
+{
+    if (!session_) {
+        progress_.setLiveText(QStringLiteral("Задания не начаты"));
+        return;
+    }
+    const QString points = QStringLiteral("баллы: %1 из %2, серия верных ответов: %3")
+                               .arg(session_->points())
+                               .arg(session_->maxPoints())
+                               .arg(session_->streak());
+    if (session_->finished() && !checked_) {
+        progress_.setLiveText(QStringLiteral("Вариант %1, все задания решены; %2").arg(session_->variant()).arg(points));
+        return;
+    }
+    // Until the student moves on, the line speaks of the task just answered.
+    const int number = checked_ ? int(session_->records().size()) : session_->taskNumber();
+    const int level = checked_ ? session_->records().back().task.level : session_->current().level;
+    progress_.setLiveText(QStringLiteral("Вариант %1, задание %2 из %3, %4; %5")
+                              .arg(session_->variant())
+                              .arg(number)
+                              .arg(session_->plannedTasks())
+                              .arg(text(levelTitle(level)).toLower())
+                              .arg(points));
+}
+
+void ExerciseWindow::checkAnswer()
+{
+    if (!session_ || session_->finished() || checked_)
+        return;
+    const Exercise task = session_->current();
+    const ExerciseAnswer answer = taskView_.answer();
+    if (task.kind == ExerciseKind::Decoding && answer.decodesTo < 0) {
+        feedback_.setLiveText(QStringLiteral("Выберите ответ в списке: стрелки и пробел, или щелчок."));
+        taskView_.focusFirstControl();
+        return;
+    }
+    const double seconds = double(clock_.elapsed()) / 1000.0;
+    const ExerciseVerdict verdict = session_->answer(answer, seconds);
+    saved_ = false;
+    checked_ = true;
+    taskView_.showVerdict(verdict);
+    QString explanation = text(explanationText(task, answer, verdict));
+    if (!verdict.right() && !session_->finished() && session_->currentIsRepeat())
+        explanation += QStringLiteral(" Дальше — похожее задание.");
+    feedback_.setLiveText(explanation);
+    check_.setEnabled(false);
+    skip_.setEnabled(false);
+    next_.setEnabled(true);
+    saveResults_.setEnabled(true);
+    showProgress();
+    next_.setFocus();
+}
+
+void ExerciseWindow::skipTask()
+{
+    if (!session_ || session_->finished() || checked_)
+        return;
+    session_->skip(double(clock_.elapsed()) / 1000.0);
+    saved_ = false;
+    showCurrentTask();
+    showProgress();
+}
+
+void ExerciseWindow::nextTask()
+{
+    if (!checked_)
+        return;
+    showCurrentTask();
+    showProgress();
+}
+
+void ExerciseWindow::showResults()
+{
+    stages_.setCurrentIndex(ResultsStage);
+    results_.setRecords(session_->records());
+    total_.setLiveText(QStringLiteral("%1, вариант %2: %3 из %4 баллов, самая длинная серия верных ответов — %5. "
+                                      "Сохраните результаты, чтобы учитель их увидел.")
+                           .arg(student_)
+                           .arg(session_->variant())
+                           .arg(session_->points())
+                           .arg(session_->maxPoints())
+                           .arg(session_->bestStreak()));
+    showProgress();
+    saveResults_.setFocus();
+}
+
+bool ExerciseWindow::chooseResultsFile()
+{
+    if (!session_ || session_->records().empty())
+        return false;
+    QString folder = settings().value(FolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    }
+    const QString name = text(resultsFileName(student_.toStdString(), session_->variant()));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить результаты"),
+                                                      QDir(folder).filePath(name), ResultsFilter);
+    return !path.isEmpty() && saveResults(path);
+}
+
+bool ExerciseWindow::saveResults(const QString& path)
+{
+    if (!session_)
+        return false;
+    const QByteArray csv = QByteArray::fromStdString(resultsCsv(student_.toStdString(), *session_));
+    if (const QString error = writeFileAtomically(path, csv); !error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+        return false;
+    }
+    settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    saved_ = true;
+    feedback_.setLiveText(QStringLiteral("Результаты сохранены в «%1».").arg(QDir::toNativeSeparators(path)));
+    total_.setLiveText(total_.plainText().replace(QStringLiteral("Сохраните результаты, чтобы учитель их увидел."),
+                                                  QStringLiteral("Результаты сохранены.")));
+    return true;
+}
+
+bool ExerciseWindow::maySetAsideResults()
+{
+    if (!hasUnsavedResults())
+        return true;
+    if (isHidden())
+        show();
+    raise();
+    activateWindow();
+    QMessageBox ask(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("Ответы ученика %1 не сохранены. Сохранить их?").arg(student_),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    ask.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+    ask.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("&Отмена"));
+    switch (ask.exec()) {
+    case QMessageBox::Save: return chooseResultsFile();
+    case QMessageBox::Discard:
+        saved_ = true;
+        return true;
+    default: return false;
+    }
+}
+
+void ExerciseWindow::printCards()
+{
+    VariantParse first = parseVariant(variant_.text().toStdString());
+    CardPrintDialog dialog(first.problem.empty() ? first.variant : FirstVariant, this);
+    dialog.exec();
+}
+
+void ExerciseWindow::complain(const QString& text)
+{
+    QMessageBox::warning(this, windowTitle(), text);
+}
+
+} // namespace tochkomer

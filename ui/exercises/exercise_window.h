@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "desktop/button_mnemonics.h"
+#include "desktop/live_label.h"
+#include "exercise_session.h"
+#include "exercises/exercise_task_view.h"
+#include "exercises/results_model.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QWidget>
+
+#include <optional>
+
+namespace tochkomer {
+
+// "Задания": a student answers the tasks of a variant, level by level, and sees at once whether
+// each answer is right and why; at the end the answers are listed and saved. A teacher prints
+// cards of many variants from here too. Answers not saved are never lost without asking.
+class ExerciseWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExerciseWindow(QWidget* parent = nullptr);
+    ~ExerciseWindow() override;
+
+    // Starts a run with the name, variant and level shown; says what is wrong with them in a
+    // message box instead. False when nothing started.
+    bool startSession();
+    void checkAnswer();
+    void skipTask();
+    void nextTask();
+    // Says in a message box what went wrong; true on success.
+    bool saveResults(const QString& path);
+
+    const ExerciseSession* session() const { return session_ ? &*session_ : nullptr; }
+    bool hasUnsavedResults() const { return session_ && !session_->records().empty() && !saved_; }
+    // Asks, where answers are not saved, whether to save them, drop them or stay; true when
+    // they may now be replaced or lost.
+    bool maySetAsideResults();
+
+    QSize sizeHint() const override;
+
+private:
+    void buildStart(QWidget& panel);
+    void buildTaskPage(QWidget& page);
+    void buildResultsPage(QWidget& page);
+    void showCurrentTask();
+    void showProgress();
+    void showResults();
+    bool chooseResultsFile();
+    void printCards();
+    void complain(const QString& text);
+
+    std::optional<ExerciseSession> session_;
+    QString student_;
+    bool saved_ = true;
+    bool checked_ = false;
+    QElapsedTimer clock_;
+
+    QLineEdit name_;
+    QLineEdit variant_;
+    QPushButton randomVariant_;
+    QComboBox firstLevel_;
+    QPushButton start_;
+    QPushButton printCards_;
+
+    QStackedWidget stages_;
+    LiveLabel progress_;
+    LiveLabel taskText_;
+    ExerciseTaskView taskView_;
+    QPushButton check_;
+    QPushButton skip_;
+    QPushButton next_;
+    LiveLabel feedback_;
+
+    ResultsModel results_;
+    QTableView resultsTable_;
+    LiveLabel total_;
+    QPushButton saveResults_;
+
+    ButtonMnemonics mnemonics_;
+};
+
+} // namespace tochkomer
