@@ -42,10 +42,11 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// Return presses the button with the focus, as Space does.
 void setupButton(QPushButton& button, const char* name)
 {
     button.setObjectName(QString::fromLatin1(name));
-    button.setAutoDefault(false);
+    button.setAutoDefault(true);
 }
 
 QLabel* buddyLabel(const QString& text, QWidget& buddy)

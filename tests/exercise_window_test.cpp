@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/code_lab_fixture.h"
+#include "support/file_dialog_answerer.h"
+#include "support/message_box_answerer.h"
+#include "support/popup_menu_answerer.h"
+
+#include "desktop/live_label.h"
+#include "exercise_texts.h"
+#include "exercises/card_print_dialog.h"
+#include "exercises/exercise_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace tochkomer {
+namespace {
+
+class Exercises : public testing::CodeLab {
+protected:
+    ExerciseWindow& openExercises()
+    {
+        pressKey(Qt::Key_E, Qt::ControlModifier);
+        ExerciseWindow* window = testing::findWindow<ExerciseWindow>();
+        EXPECT_NE(window, nullptr) << "Ctrl+E opened no tasks window";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return *window;
+    }
+
+    // Fills in the start fields and presses Start, as a student does.
+    ExerciseWindow& start(const QString& name, const QString& variant, int level)
+    {
+        ExerciseWindow* open = testing::findWindow<ExerciseWindow>();
+        ExerciseWindow& window = open ? *open : openExercises();
+        part<QLineEdit>(window, "StudentName").setText(name);
+        part<QLineEdit>(window, "Variant").setText(variant);
+        part<QComboBox>(window, "FirstLevel").setCurrentIndex(level - 1);
+        QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+
+    static QString spoken(QWidget& window, const char* name) { return part<LiveLabel>(window, name).plainText(); }
+
+    static void clickDots(QWidget& window, const Glyph& dots)
+    {
+        auto& grid = part<DotGridView>(window, "AnswerGrid");
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            if (dots[dot])
+                QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.dotCentre(0, dot));
+    }
+
+    // Gives `answer` through the controls of the task's kind, by keys where a student would
+    // type, and presses Check.
+    void give(ExerciseWindow& window, const Exercise& task, const ExerciseAnswer& answer)
+    {
+        const auto typeNumber = [&](const char* name, int value) {
+            auto& box = part<QSpinBox>(window, name);
+            box.setFocus();
+            box.selectAll();
+            QTest::keyClicks(&box, QString::number(value));
+        };
+        switch (task.kind) {
+        case ExerciseKind::PairDistance: typeNumber("PairDistanceAnswer", answer.number); break;
+        case ExerciseKind::DifferingDots:
+        case ExerciseKind::Design: clickDots(window, answer.dots); break;
+        case ExerciseKind::SmallCode: {
+            typeNumber("CodeDistanceAnswer", answer.number);
+            auto& list = part<QListWidget>(window, "ClosestPairsAnswer");
+            for (int row = 0; row < list.count(); ++row) {
+                const int pair = list.item(row)->data(Qt::UserRole).toInt();
+                const DigitPair asPair{pair / DigitCount, pair % DigitCount};
+                if (std::find(answer.pairs.begin(), answer.pairs.end(), asPair) != answer.pairs.end()) {
+                    list.setFocus();
+                    list.setCurrentRow(row);
+                    QTest::keyClick(&list, Qt::Key_Space);
+                }
+            }
+            break;
+        }
+        case ExerciseKind::DistancePower:
+            typeNumber("DetectsAnswer", answer.detects);
+            typeNumber("CorrectsAnswer", answer.corrects);
+            break;
+        case ExerciseKind::Decoding: {
+            auto& list = part<QListWidget>(window, "DecodingAnswer");
+            list.setFocus();
+            QTest::keyClick(&list, Qt::Key_Home);
+            for (int row = 0; row < answer.decodesTo; ++row)
+                QTest::keyClick(&list, Qt::Key_Right);
+            if (!list.currentItem()->isSelected())
+                QTest::keyClick(&list, Qt::Key_Space);
+            break;
+        }
+        }
+        QTest::mouseClick(&part<QPushButton>(window, "Check"), Qt::LeftButton);
+    }
+};
+
+ExerciseAnswer wrongAnswer(const Exercise& task)
+{
+    ExerciseAnswer answer = rightAnswer(task);
+    answer.number += 1;
+    answer.detects += 1;
+    answer.corrects += 1;
+    answer.decodesTo = (task.decodesTo + 1) % (DecodesUnnoticed + 1);
+    answer.dots = Glyph{};
+    if (task.kind == ExerciseKind::DifferingDots) {
+        // One differing dot missed, one dot that does not differ marked.
+        answer.dots = task.differing;
+        for (int dot = 0;; ++dot)
+            if (task.differing[dot]) {
+                answer.dots[dot] = 0;
+                break;
+            }
+        for (int dot = 0;; ++dot)
+            if (!task.differing[dot]) {
+                answer.dots[dot] = 1;
+                break;
+            }
+    }
+    return answer;
+}
+
+TEST_F(Exercises, ItIsReachedByItsShortcutTheBoardsMenuAndTheLabs)
+{
+    EXPECT_EQ(testing::findWindow<ExerciseWindow>(), nullptr) << "made only when first asked for";
+    testing::PopupMenuAnswerer answerer([](QMenu& menu) {
+        QAction* tasks = nullptr;
+        for (QAction* action : menu.actions())
+            if (action->text() == QStringLiteral("Задания…"))
+                tasks = action;
+        if (tasks)
+            menu.setActiveAction(tasks);
+        QTest::keyClick(&menu, tasks ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QTest::keyClick(&Form1, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWait(100);
+    ExerciseWindow* window = testing::findWindow<ExerciseWindow>();
+    ASSERT_NE(window, nullptr) << "the board's menu has no «Задания…»";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Задания"));
+    window->close();
+
+    Form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+    CodeLabWindow& lab = openLab();
+    QTest::qWaitForWindowActive(&lab);
+    QTest::keyClick(&lab, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible()) << "Ctrl+E in the lab";
+    EXPECT_EQ(testing::findWindow<ExerciseWindow>(), window) << "one tasks window, made once";
+}
+
+TEST_F(Exercises, EachKindIsAnsweredCheckedAndExplainedOnItsGlyphs)
+{
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), level);
+        ASSERT_NE(window.session(), nullptr);
+        const Exercise first = window.session()->current();
+        EXPECT_EQ(first.level, level);
+        EXPECT_EQ(spoken(window, "TaskText"), QString::fromStdString(taskText(first)));
+        if (first.kind != ExerciseKind::DistancePower)
+            EXPECT_TRUE(part<DotGridView>(window, "TaskWords").accessibleDescription().contains(QStringLiteral("горят точки")))
+                << "a screen reader hears which dots are lit";
+
+        give(window, first, rightAnswer(first));
+        EXPECT_TRUE(spoken(window, "Feedback").startsWith(QStringLiteral("Верно."))) << spoken(window, "Feedback").toStdString();
+        EXPECT_EQ(window.session()->points(), PointsPerTask);
+        EXPECT_TRUE(part<QPushButton>(window, "Next").hasFocus()) << "Return goes on to the next task";
+        QTest::keyClick(&part<QPushButton>(window, "Next"), Qt::Key_Return);
+
+        const Exercise second = window.session()->current();
+        EXPECT_EQ(second.serial, 1);
+        give(window, second, wrongAnswer(second));
+        const QString feedback = spoken(window, "Feedback");
+        EXPECT_FALSE(feedback.startsWith(QStringLiteral("Верно."))) << feedback.toStdString();
+        EXPECT_TRUE(feedback.contains(QStringLiteral("похожее задание"))) << feedback.toStdString();
+        EXPECT_LT(window.session()->records().back().verdict.points, PointsPerTask);
+
+        // Why, on the glyphs.
+        const auto& words = part<DotGridView>(window, "TaskWords").matrices();
+        const auto& answerGrid = part<DotGridView>(window, "AnswerGrid").matrices();
+        switch (second.kind) {
+        case ExerciseKind::PairDistance:
+            EXPECT_EQ(words.at(0).marked, second.differing);
+            EXPECT_EQ(words.at(1).marked, second.differing);
+            break;
+        case ExerciseKind::DifferingDots: {
+            const ExerciseVerdict verdict = window.session()->records().back().verdict;
+            EXPECT_EQ(answerGrid.at(0).marked, verdict.missed);
+            EXPECT_EQ(answerGrid.at(0).changed, verdict.extra);
+            EXPECT_NE(verdict.missed, Glyph{});
+            EXPECT_NE(verdict.extra, Glyph{});
+            break;
+        }
+        case ExerciseKind::SmallCode:
+            EXPECT_NE(std::find_if(words.begin(), words.end(), [](const auto& m) { return m.marked != Glyph{}; }), words.end());
+            break;
+        case ExerciseKind::DistancePower: break;
+        case ExerciseKind::Decoding: {
+            Glyph flipped{};
+            for (int dot = 0; dot < GlyphDots; ++dot)
+                flipped[dot] = second.received[dot] != second.font[second.sentDigit][dot];
+            EXPECT_EQ(words.at(0).marked, flipped) << "the flipped dots of the received word";
+            EXPECT_EQ(words.at(1 + second.sentDigit).caption,
+                      QStringLiteral("%1: %2").arg(second.sentDigit).arg(wordDistance(second.received, second.font[second.sentDigit])));
+            break;
+        }
+        case ExerciseKind::Design:
+            EXPECT_EQ(answerGrid.at(0).marked, second.designFlips) << "a way with the fewest flips is shown";
+            break;
+        }
+
+        QTest::mouseClick(&part<QPushButton>(window, "Next"), Qt::LeftButton);
+        EXPECT_TRUE(window.session()->currentIsRepeat());
+        EXPECT_EQ(window.session()->current().level, level);
+        EXPECT_TRUE(spoken(window, "TaskText").startsWith(QStringLiteral("Похожее задание.")));
+        // The next level's run starts over; the answers so far are let go, after a question.
+        testing::MessageBoxAnswerer discard({}, QMessageBox::Discard);
+        part<QComboBox>(window, "FirstLevel").setCurrentIndex(0);
+        QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
+        EXPECT_EQ(discard.seen.size(), 1u) << "answers not saved are not dropped without asking";
+    }
+}
+
+TEST_F(Exercises, TheKeyboardAloneMarksDotsAndAnswers)
+{
+    ExerciseWindow& window = start(QStringLiteral("Пётр"), QStringLiteral("99999"), 2);
+    const Exercise task = window.session()->current();
+    auto& grid = part<DotGridView>(window, "AnswerGrid");
+    EXPECT_TRUE(grid.hasFocus()) << "the grid takes the keys first";
+    // Down the first column and back along the rows: Space marks each differing dot on the way.
+    for (int dot = 0; dot < GlyphDots; ++dot) {
+        const int row = dot / GlyphColumns, column = dot % GlyphColumns;
+        while (grid.cursorDot() / GlyphColumns < row)
+            QTest::keyClick(&grid, Qt::Key_Down);
+        while (grid.cursorDot() % GlyphColumns < column)
+            QTest::keyClick(&grid, Qt::Key_Right);
+        while (grid.cursorDot() % GlyphColumns > column)
+            QTest::keyClick(&grid, Qt::Key_Left);
+        ASSERT_EQ(grid.cursorDot(), dot);
+        if (task.differing[dot])
+            QTest::keyClick(&grid, Qt::Key_Space);
+    }
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(window.session()->points(), PointsPerTask) << spoken(window, "Feedback").toStdString();
+}
+
+TEST_F(Exercises, BadNamesAndVariantsAreRefusedWithAReasonAndLoseNothing)
+{
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), 6);
+    give(window, window.session()->current(), rightAnswer(window.session()->current()));
+    ASSERT_EQ(window.session()->records().size(), 1u);
+
+    const std::pair<QString, QString> bad[] = {
+        {QString(), QStringLiteral("17")},
+        {QStringLiteral("7/Б Петров"), QStringLiteral("17")},
+        {QStringLiteral("Петров\tП."), QStringLiteral("17")},
+        {QStringLiteral("Петров"), QStringLiteral("0")},
+        {QStringLiteral("Петров"), QStringLiteral("100000")},
+        {QStringLiteral("Петров"), QStringLiteral("семь")},
+    };
+    for (const auto& [name, variant] : bad) {
+        part<QLineEdit>(window, "StudentName").setText(name);
+        part<QLineEdit>(window, "Variant").setText(variant);
+        testing::MessageBoxAnswerer answerer;
+        EXPECT_FALSE(window.startSession());
+        ASSERT_EQ(answerer.seen.size(), 1u) << name.toStdString() << " / " << variant.toStdString();
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Warning);
+        EXPECT_FALSE(answerer.seen[0].text.isEmpty());
+        EXPECT_EQ(window.session()->variant(), 17) << "the run goes on";
+        EXPECT_EQ(window.session()->records().size(), 1u);
+    }
+}
+
+TEST_F(Exercises, AFinishedRunIsListedAndSavedAsCsv)
+{
+    QTemporaryDir folder;
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), 6);
+    give(window, window.session()->current(), rightAnswer(window.session()->current()));
+    QTest::mouseClick(&part<QPushButton>(window, "Next"), Qt::LeftButton);
+    QTest::mouseClick(&part<QPushButton>(window, "Skip"), Qt::LeftButton);
+    ASSERT_TRUE(window.session()->finished());
+    auto& table = part<QTableView>(window, "Results");
+    EXPECT_TRUE(table.isVisible());
+    ASSERT_EQ(table.model()->rowCount(), 2);
+    EXPECT_EQ(table.model()->index(1, 2).data().toString(), QStringLiteral("пропущено"));
+    EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral("2 из 4"))) << spoken(window, "Total").toStdString();
+    EXPECT_TRUE(window.hasUnsavedResults());
+
+    // A folder that is not there: the student is told, and the answers stay unsaved.
+    {
+        testing::MessageBoxAnswerer answerer;
+        EXPECT_FALSE(window.saveResults(folder.filePath(QStringLiteral("нет/итоги.csv"))));
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_TRUE(window.hasUnsavedResults());
+    }
+
+    const QString path = folder.filePath(QStringLiteral("Иванова Анна, вариант 17.csv"));
+    testing::FileDialogAnswerer dialog(path);
+    QTest::mouseClick(&part<QPushButton>(window, "SaveResults"), Qt::LeftButton);
+    EXPECT_EQ(dialog.shown, 1);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte-order mark, for spreadsheets";
+    const QString csv = QString::fromUtf8(bytes);
+    EXPECT_EQ(csv.count(QLatin1Char('\n')), 4) << "header, two tasks, total";
+    EXPECT_TRUE(csv.contains(QStringLiteral("\"Иванова Анна\",17,2,6,")));
+    EXPECT_FALSE(window.hasUnsavedResults());
+}
+
+TEST_F(Exercises, ClosingTheProgramAsksAboutAnswersNotSaved)
+{
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), 6);
+    give(window, window.session()->current(), rightAnswer(window.session()->current()));
+    {
+        testing::MessageBoxAnswerer answerer({}, QMessageBox::Cancel);
+        Form1.close();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("не сохранены")));
+    }
+    EXPECT_TRUE(Form1.isVisible()) << "Cancel keeps the program open";
+    EXPECT_EQ(window.session()->records().size(), 1u);
+    testing::MessageBoxAnswerer answerer({}, QMessageBox::Discard);
+    Form1.close();
+    EXPECT_FALSE(Form1.isVisible());
+}
+
+int pdfPages(const QByteArray& pdf)
+{
+    return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))));
+}
+
+TEST_F(Exercises, CardsComeOnePageAVariantWithTheKeyAfter)
+{
+    const QByteArray pdf = cardsPdf(1, 30);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdfPages(pdf), 30 + 5) << "30 cards, then the key, six variants a page";
+    EXPECT_EQ(pdfPages(cardsPdf(99998, 5)), 2 + 1) << "no variant past the last";
+
+    QTemporaryDir folder;
+    CardPrintDialog dialog(17);
+    part<QSpinBox>(dialog, "CardCount").setValue(3);
+    const QString path = folder.filePath(QStringLiteral("карточки.pdf"));
+    ASSERT_TRUE(dialog.savePdf(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdfPages(saved.readAll()), 3 + 1);
+}
+
+} // namespace
+} // namespace tochkomer
