@@ -78,7 +78,7 @@ std::string taskText(const Exercise& task)
     switch (task.kind) {
     case ExerciseKind::PairDistance:
         return "Сколько точек различаются у цифр " + std::to_string(task.digits[0]) + " и " +
-               std::to_string(task.digits[1]) + "? Введите расстояние Хэмминга между их кодовыми словами.";
+               std::to_string(task.digits[1]) + "? Найдите расстояние Хэмминга между их кодовыми словами.";
     case ExerciseKind::DifferingDots:
         return "Отметьте на сетке «Ответ» все точки, в которых различаются цифры " + std::to_string(task.digits[0]) +
                " и " + std::to_string(task.digits[1]) + ".";
@@ -132,10 +132,11 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
 
 std::string rightAnswerText(const Exercise& task)
 {
-    std::string text = answerText(task, rightAnswer(task));
+    // Any flips that reach the target with as few changes count; the key names one of them.
     if (task.kind == ExerciseKind::Design)
-        text += " (наименьшее число — " + std::to_string(task.fewestFlips) + ")";
-    return text;
+        return "наименьшее число изменений — " + std::to_string(task.fewestFlips) + ", например точки " +
+               dotList(task.designFlips);
+    return answerText(task, rightAnswer(task));
 }
 
 std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict)

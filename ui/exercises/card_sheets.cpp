@@ -104,7 +104,7 @@ std::vector<Drawn> glyphsOf(const Exercise& task)
         for (const int digit : task.digits)
             if (digit != task.designDigit)
                 glyphs.push_back(word(digit));
-        glyphs.push_back({task.font[task.designDigit], QStringLiteral("%1 — измените").arg(task.designDigit)});
+        glyphs.push_back({task.font[task.designDigit], QString::number(task.designDigit)});
         break;
     }
     return glyphs;
@@ -120,7 +120,8 @@ QString answerLine(const Exercise& task)
     case ExerciseKind::Decoding:
         return QStringLiteral("Ответ: цифра ____, или «%1», или «%2».")
             .arg(text(decodingChoiceText(DecodesToTie)), text(decodingChoiceText(DecodesUnnoticed)));
-    case ExerciseKind::Design: return QStringLiteral("Обведите точки, которые нужно изменить.");
+    case ExerciseKind::Design:
+        return QStringLiteral("Обведите на последней сетке (цифра %1) точки, которые нужно изменить.").arg(task.designDigit);
     }
     return {};
 }
@@ -145,14 +146,29 @@ void drawCard(const Page& page, int variant)
         painter.setPen(Qt::black);
         painter.setFont(fontOf(10));
         const QString question = QStringLiteral("%1. %2").arg(i + 1).arg(text(taskText(task)));
-        QRectF questionRect = painter.boundingRect(slot, Qt::TextWordWrap, question);
+        const QRectF questionRect = painter.boundingRect(slot, Qt::TextWordWrap, question);
         painter.drawText(slot, Qt::TextWordWrap, question);
+
+        // The answer line goes beside the glyphs where they leave room, else under them.
+        const std::vector<Drawn> glyphs = glyphsOf(task);
         const QString answer = answerLine(task);
-        const QRectF answerRect(slot.left(), slot.bottom() - 6 * page.mm, slot.width(), 6 * page.mm);
-        painter.drawText(answerRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, answer);
         const double glyphTop = questionRect.bottom() + 1.5 * page.mm;
+        const double rowWidth = double(glyphs.size()) * (GlyphWidth + GlyphGap) * 3.6 * page.mm;
+        const double besideWidth = slot.width() - rowWidth - 4 * page.mm;
+        QRectF answerRect;
+        double glyphsBottom = slot.bottom();
+        if (besideWidth >= 70 * page.mm) {
+            answerRect = QRectF(slot.right() - besideWidth, glyphTop, besideWidth, slot.bottom() - glyphTop);
+            painter.drawText(answerRect, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, answer);
+        } else {
+            const QRectF wrapped = painter.boundingRect(QRectF(slot.left(), 0, slot.width(), slot.height()),
+                                                        Qt::TextWordWrap, answer);
+            answerRect = QRectF(slot.left(), slot.bottom() - wrapped.height(), slot.width(), wrapped.height());
+            painter.drawText(answerRect, Qt::AlignLeft | Qt::TextWordWrap, answer);
+            glyphsBottom = answerRect.top() - page.mm;
+        }
         drawGlyphRow(page, QPointF(slot.left() + 2 * page.mm, glyphTop),
-                     QSizeF(slot.width() - 4 * page.mm, answerRect.top() - glyphTop - page.mm), glyphsOf(task), 3.6);
+                     QSizeF(slot.width() - 4 * page.mm, glyphsBottom - glyphTop), glyphs, 3.6);
         painter.setPen(QPen(Qt::lightGray, 0.2 * page.mm));
         painter.drawLine(QPointF(slot.left(), slot.bottom() + page.mm), QPointF(slot.right(), slot.bottom() + page.mm));
     }
