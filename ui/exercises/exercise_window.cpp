@@ -102,6 +102,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
     variant_.setText(stored.value(VariantKey, 1).toString());
     showProgress();
     showCurrentTask();
+    name_.setFocus();
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
