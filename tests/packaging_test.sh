@@ -101,7 +101,7 @@ check "the package unpacks" dpkg -x "$deb" "$work/root"
 check "the package's files are in place" has_files "$work/root"
 check "the package's entry matches its files" entry_matches_files "$work/root"
 check "the package, the metadata and the changelog carry version $version" versions_agree "$work/root"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 qt6-translations-l10n fonts-dejavu-core; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libqt6printsupport6 qt6-translations-l10n fonts-dejavu-core; do
   check "the package depends on $package" depends_on "$package"
 done
 check "the package does not depend on qt6-qpa-plugins" eval '! depends_on qt6-qpa-plugins'
