@@ -195,4 +195,34 @@ check(any(text.startswith("Ошибка обнаружена") for text in chang
       f"no change of the verdict was heard, only {changes!r}")
 pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 
+# The tasks: a student fills in the start, answers through the spin box's value, and hears the
+# task, the dots of its glyphs and the verdict.
+subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["TOCHKOMER_MAIN_WINDOW"]], check=True)
+keys("ctrl+e")
+pump(5, lambda: window(app, "frame", "Задания") is not None)
+tasks = window(app, "frame", "Задания")
+check(tasks is not None, "Ctrl+E opened no window «Задания»")
+name = pyatspi.findDescendant(tasks, lambda o: o is not None and o.getRoleName() == "text" and o.name == "Ученик:")
+check(name is not None, "the name box is not named «Ученик:» on the bus")
+name.queryEditableText().setTextContents("Иванова Анна")
+pump(0.2)
+press(find(tasks, "push button", "Начать"))
+pump(5, lambda: pyatspi.findDescendant(tasks, lambda o: o is not None and o.name.startswith("Сколько точек различаются у цифр 1 и 3?")) is not None)
+task = pyatspi.findDescendant(tasks, lambda o: o is not None and o.name.startswith("Сколько точек различаются у цифр 1 и 3?"))
+check(task is not None, "the first task of variant 1 is not read")
+glyphs = find(tasks, "filler", "Кодовые слова задания")
+check(glyphs is not None and glyphs.description.startswith("цифра 1: горят точки 3, 7, 8, 13"),
+      f"the glyphs' dots are not read: {glyphs.description if glyphs else None!r}")
+answer = find(tasks, "spin button", "Расстояние:")
+check(answer is not None, "the answer box is not named «Расстояние:» on the bus")
+answer.queryValue().currentValue = 16
+pump(0.2)
+changes.clear()
+pyatspi.Registry.registerEventListener(heard_change, "object:text-changed")
+press(find(tasks, "push button", "Проверить"))
+pump(5, lambda: any(text.startswith("Верно. Цифры 1 и 3 различаются в 16 точках") for text in changes))
+check(any(text.startswith("Верно. Цифры 1 и 3 различаются в 16 точках") for text in changes),
+      f"the verdict was not heard, only {changes!r}")
+pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
+
 print(f"{passed} passed, 0 failed")
