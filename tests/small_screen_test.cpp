@@ -2,6 +2,13 @@
 // The code lab on a 1024x600 netbook screen (the offscreen platform's one screen, set by the
 // test's environment).
 #include "support/code_lab_fixture.h"
+#include "support/message_box_answerer.h"
+
+#include "exercises/card_print_dialog.h"
+#include "exercises/exercise_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QScreen>
 #include <QScrollArea>
@@ -64,6 +71,27 @@ TEST_F(CodeLab, OnANetbookTheNoiseWindowFits)
     EXPECT_LE(smallest.width(), 1000);
     EXPECT_LE(smallest.height(), 560);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(channel->frameGeometry()));
+}
+
+TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)
+{
+    pressKey(Qt::Key_E, Qt::ControlModifier);
+    auto* tasks = testing::findWindow<ExerciseWindow>();
+    ASSERT_NE(tasks, nullptr) << "Ctrl+E opened no tasks window";
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(tasks->frameGeometry())) << "placed within the screen";
+    part<QLineEdit>(*tasks, "StudentName").setText(QStringLiteral("Иванова Анна"));
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        part<QComboBox>(*tasks, "FirstLevel").setCurrentIndex(level - 1);
+        testing::MessageBoxAnswerer discard({}, QMessageBox::Discard);
+        ASSERT_TRUE(tasks->startSession());
+        const QSize smallest = tasks->minimumSize().expandedTo(tasks->minimumSizeHint());
+        EXPECT_LE(smallest.width(), 1000) << "level " << level;
+        EXPECT_LE(smallest.height(), 560) << "level " << level;
+    }
+    CardPrintDialog cards(1, tasks);
+    EXPECT_LE(cards.sizeHint().width(), 1000);
+    EXPECT_LE(cards.sizeHint().height(), 560);
 }
 
 } // namespace
