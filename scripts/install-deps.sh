@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   dbus at-spi2-core python3-pyatspi
-  desktop-file-utils dpkg-dev file lintian appstream man-db
+  desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils
   time bc
 )
 

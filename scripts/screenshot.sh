@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the README's pictures under Xvfb: docs/screenshot.png, the main window thirteen
 # dots into the first pair; docs/code-lab.png, the code lab with one dot of a sent 8 flipped
-# halfway to 6; and docs/channel.png, the noise window's chart after a run at p = 0.01.
+# halfway to 6; docs/channel.png, the noise window's chart after a run at p = 0.01;
+# docs/exercises.png, a task of marking differing dots answered with one dot missed and one too
+# many; and docs/cards.png, the first page of thirty cards saved as PDF.
 set -euo pipefail
 export LC_ALL=C.UTF-8 # xwininfo prints the Russian title only in a UTF-8 locale
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,3 +60,48 @@ xdotool key alt+Cyrillic_ze # the chart's tab
 sleep 1
 import -window "$channel" "$root/docs/channel.png"
 echo "wrote docs/channel.png"
+
+# The tasks: variant 17 from level 2, the differing dots of 6 and 7 marked with one missed and
+# one too many, then checked.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+e
+for _ in $(seq 100); do
+  xwininfo -root -tree | grep -q '"Задания"' && break
+  sleep 0.1
+done
+tasks=$(xwininfo -root -tree | grep '"Задания"' | awk '{print $1}')
+xdotool windowfocus --sync "$tasks"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 40 "Иванова Анна"
+xdotool key Tab ctrl+a
+xdotool type --delay 40 "17"
+xdotool key alt+Cyrillic_er Down alt+Cyrillic_en # level 2, "Начать"
+sleep 0.5
+# The grid's cursor starts on dot 1; the arrows take it to each dot to mark, and Space marks it.
+# 6 and 7 differ at 1, 5, 6, 11, 15-21, 26 and 32-35; 26 is missed, and 13 marked too.
+cursor=1
+for dot in 1 5 6 11 13 15 16 17 18 19 20 21 32 33 34 35; do
+  while [ $(((cursor - 1) / 5)) -lt $(((dot - 1) / 5)) ]; do xdotool key Down; cursor=$((cursor + 5)); done
+  while [ $(((cursor - 1) % 5)) -lt $(((dot - 1) % 5)) ]; do xdotool key Right; cursor=$((cursor + 1)); done
+  while [ $(((cursor - 1) % 5)) -gt $(((dot - 1) % 5)) ]; do xdotool key Left; cursor=$((cursor - 1)); done
+  xdotool key space
+done
+xdotool key Return
+sleep 0.5
+import -window "$tasks" "$root/docs/exercises.png"
+echo "wrote docs/exercises.png"
+
+# Thirty cards from variant 1, saved as PDF through "Печать карточек…", the first page drawn.
+cards=$(mktemp -d)
+xdotool key alt+Cyrillic_ka
+sleep 1
+xdotool key alt+p # "Сохранить в PDF…"
+sleep 1
+xdotool key ctrl+a
+xdotool type --delay 20 "$cards/cards.pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$cards/cards.pdf" ] && break; sleep 0.1; done
+pdftoppm -r 60 -f 1 -l 1 -png -singlefile "$cards/cards.pdf" "$root/docs/cards"
+rm -rf "$cards"
+echo "wrote docs/cards.png"

@@ -84,7 +84,7 @@ void ExerciseTaskView::buildAnswerPages()
     closestPairs_.setFlow(QListView::LeftToRight);
     closestPairs_.setWrapping(true);
     closestPairs_.setMaximumHeight(90);
-    closestPairs_.setMinimumWidth(420);
+    closestPairs_.setMinimumWidth(300);
     decoding_.setObjectName(QStringLiteral("DecodingAnswer"));
     decoding_.setAccessibleName(QStringLiteral("Во что декодируется принятое слово"));
     for (int choice = 0; choice <= DecodesUnnoticed; ++choice)
@@ -92,7 +92,7 @@ void ExerciseTaskView::buildAnswerPages()
     decoding_.setFlow(QListView::LeftToRight);
     decoding_.setWrapping(true);
     decoding_.setMaximumHeight(90);
-    decoding_.setMinimumWidth(520);
+    decoding_.setMinimumWidth(440);
     dotsHelp_.setWordWrap(true);
 
     auto* distancePage = new QWidget;

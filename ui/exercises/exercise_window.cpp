@@ -200,7 +200,8 @@ void ExerciseWindow::buildResultsPage(QWidget& page)
 
 QSize ExerciseWindow::sizeHint() const
 {
-    return {760, 560};
+    // Room for every kind of task, so that the window need not grow as the tasks change.
+    return minimumSizeHint().expandedTo(QSize(880, 560));
 }
 
 bool ExerciseWindow::startSession()
