@@ -32,28 +32,22 @@ std::vector<DigitPair> allPairs()
     return pairs;
 }
 
-// `count` different digits, drawn by a partial shuffle, ascending.
-std::vector<int> drawDigits(RandomSource& random, int count)
+// `count` different numbers below `size`, drawn by a partial shuffle, in the order drawn.
+std::vector<int> drawDistinct(RandomSource& random, int size, int count)
 {
-    std::vector<int> pool(DigitCount);
-    for (int digit = 0; digit < DigitCount; ++digit)
-        pool[digit] = digit;
+    std::vector<int> pool(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i)
+        pool[std::size_t(i)] = i;
     for (int i = 0; i < count; ++i)
-        std::swap(pool[i], pool[i + int(random.below(std::uint32_t(DigitCount - i)))]);
-    std::vector<int> drawn(pool.begin(), pool.begin() + count);
-    std::sort(drawn.begin(), drawn.end());
-    return drawn;
+        std::swap(pool[std::size_t(i)], pool[std::size_t(i + int(random.below(std::uint32_t(size - i))))]);
+    return {pool.begin(), pool.begin() + count};
 }
 
-// `count` different dots, drawn the same way.
-std::vector<int> drawDots(RandomSource& random, int count)
+std::vector<int> drawDigits(RandomSource& random, int count)
 {
-    std::vector<int> pool(GlyphDots);
-    for (int dot = 0; dot < GlyphDots; ++dot)
-        pool[dot] = dot;
-    for (int i = 0; i < count; ++i)
-        std::swap(pool[i], pool[i + int(random.below(std::uint32_t(GlyphDots - i)))]);
-    return {pool.begin(), pool.begin() + count};
+    std::vector<int> drawn = drawDistinct(random, DigitCount, count);
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
 }
 
 void makePairDistance(Exercise& task, RandomSource& random, bool farOnly)
@@ -107,7 +101,7 @@ void makeDecoding(Exercise& task, RandomSource& random)
     if (mode < 2) {
         task.sentDigit = int(random.below(DigitCount));
         task.received = task.font[task.sentDigit];
-        for (const int dot : drawDots(random, 1 + int(random.below(3))))
+        for (const int dot : drawDistinct(random, GlyphDots, 1 + int(random.below(3))))
             task.received[dot] ^= 1;
     } else {
         const bool halfway = mode == 3;
@@ -125,13 +119,10 @@ void makeDecoding(Exercise& task, RandomSource& random)
         for (int dot = 0; dot < GlyphDots; ++dot)
             if (task.font[task.sentDigit][dot] != toward[dot])
                 differing.push_back(dot);
-        // A partial shuffle picks which of the differing dots go.
         const int flips = halfway ? int(differing.size()) / 2 : int(differing.size());
-        for (int i = 0; i < flips; ++i)
-            std::swap(differing[i], differing[i + int(random.below(std::uint32_t(differing.size() - i)))]);
         task.received = task.font[task.sentDigit];
-        for (int i = 0; i < flips; ++i)
-            task.received[differing[i]] ^= 1;
+        for (const int i : drawDistinct(random, int(differing.size()), flips))
+            task.received[differing[std::size_t(i)]] ^= 1;
     }
     const ReceivedAnalysis analysis = analyseReceived(task.font, task.sentDigit, task.received);
     if (analysis.detection == Detection::Undetected)

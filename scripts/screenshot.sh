@@ -16,13 +16,19 @@ if [ -z "${TOCHKOMER_IN_XVFB:-}" ]; then
   TOCHKOMER_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0"
 fi
 
+# Waits up to ten seconds for a window with this exact title; prints its id.
+window() {
+  for _ in $(seq 100); do
+    xwininfo -root -tree | grep -q "\"$1\"" && break
+    sleep 0.1
+  done
+  xwininfo -root -tree | grep "\"$1\"" | awk '{print $1}' | head -1
+}
+
 "$root/build/app/tochkomer" 2>/dev/null &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-  xwininfo -root -tree | grep -q '"Точкомер"' && break
-  sleep 0.1
-done
+window "Точкомер" >/dev/null
 sleep 0.5
 for _ in $(seq 13); do xdotool key space; done
 sleep 0.5
@@ -32,10 +38,7 @@ echo "wrote docs/screenshot.png"
 # With no window manager nothing gives the window the focus, and shortcuts need an active window.
 xdotool windowfocus --sync "$(xwininfo -root -tree | grep '"Точкомер"' | awk '{print $1}')"
 xdotool key ctrl+l
-for _ in $(seq 100); do
-  xwininfo -root -tree | grep -q '"Лаборатория кода — новый шрифт"' && break
-  sleep 0.1
-done
+window "Лаборатория кода — новый шрифт" >/dev/null
 sleep 0.5
 # From the code words on to the received word; its dot in row 3, column 5 is where 8 and 6 part.
 xdotool key Tab Tab Tab Tab Tab Tab Down Down Right Right Right Right space
@@ -48,10 +51,7 @@ echo "wrote docs/code-lab.png"
 main=$(xwininfo -root -tree | grep '"Точкомер"' | awk '{print $1}')
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+k
-for _ in $(seq 100); do
-  xwininfo -root -tree | grep -q '"Канал с шумом"' && break
-  sleep 0.1
-done
+window "Канал с шумом" >/dev/null
 channel=$(xwininfo -root -tree | grep '"Канал с шумом"' | awk '{print $1}')
 xdotool windowfocus --sync "$channel"
 xdotool key alt+Cyrillic_ie # "Передать"
@@ -65,10 +65,7 @@ echo "wrote docs/channel.png"
 # one too many, then checked.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+e
-for _ in $(seq 100); do
-  xwininfo -root -tree | grep -q '"Задания"' && break
-  sleep 0.1
-done
+window "Задания" >/dev/null
 tasks=$(xwininfo -root -tree | grep '"Задания"' | awk '{print $1}')
 xdotool windowfocus --sync "$tasks"
 sleep 0.5

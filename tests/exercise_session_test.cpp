@@ -2,22 +2,14 @@
 #include "exercise_results.h"
 #include "exercise_session.h"
 #include "exercise_texts.h"
+#include "support/exercise_answers.h"
 
 #include <gtest/gtest.h>
 
 namespace tochkomer {
 namespace {
 
-ExerciseAnswer wrongAnswer(const Exercise& task)
-{
-    ExerciseAnswer answer = rightAnswer(task);
-    answer.number += 1;
-    answer.detects += 1;
-    answer.corrects += 1;
-    answer.decodesTo = (task.decodesTo + 1) % (DecodesUnnoticed + 1);
-    answer.dots = Glyph{};
-    return answer;
-}
+using testing::wrongAnswer;
 
 TEST(ExerciseCheck, EachKindMarksRightPartlyRightAndWrongAnswers)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/code_lab_fixture.h"
+#include "support/exercise_answers.h"
 #include "support/file_dialog_answerer.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
@@ -103,30 +104,7 @@ protected:
     }
 };
 
-ExerciseAnswer wrongAnswer(const Exercise& task)
-{
-    ExerciseAnswer answer = rightAnswer(task);
-    answer.number += 1;
-    answer.detects += 1;
-    answer.corrects += 1;
-    answer.decodesTo = (task.decodesTo + 1) % (DecodesUnnoticed + 1);
-    answer.dots = Glyph{};
-    if (task.kind == ExerciseKind::DifferingDots) {
-        // One differing dot missed, one dot that does not differ marked.
-        answer.dots = task.differing;
-        for (int dot = 0;; ++dot)
-            if (task.differing[dot]) {
-                answer.dots[dot] = 0;
-                break;
-            }
-        for (int dot = 0;; ++dot)
-            if (!task.differing[dot]) {
-                answer.dots[dot] = 1;
-                break;
-            }
-    }
-    return answer;
-}
+using testing::wrongAnswer;
 
 TEST_F(Exercises, ItIsReachedByItsShortcutTheBoardsMenuAndTheLabs)
 {
@@ -151,10 +129,21 @@ TEST_F(Exercises, ItIsReachedByItsShortcutTheBoardsMenuAndTheLabs)
     Form1.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
     CodeLabWindow& lab = openLab();
-    QTest::qWaitForWindowActive(&lab);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lab));
     QTest::keyClick(&lab, Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(window->isVisible()) << "Ctrl+E in the lab";
     EXPECT_EQ(testing::findWindow<ExerciseWindow>(), window) << "one tasks window, made once";
+}
+
+TEST_F(Exercises, ItGoesDownAndComesBackWithTheMainWindow)
+{
+    ExerciseWindow& window = openExercises();
+    Form1.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    Form1.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(Exercises, EachKindIsAnsweredCheckedAndExplainedOnItsGlyphs)
@@ -166,9 +155,10 @@ TEST_F(Exercises, EachKindIsAnsweredCheckedAndExplainedOnItsGlyphs)
         const Exercise first = window.session()->current();
         EXPECT_EQ(first.level, level);
         EXPECT_EQ(spoken(window, "TaskText"), QString::fromStdString(taskText(first)));
-        if (first.kind != ExerciseKind::DistancePower)
+        if (first.kind != ExerciseKind::DistancePower) {
             EXPECT_TRUE(part<DotGridView>(window, "TaskWords").accessibleDescription().contains(QStringLiteral("горят точки")))
                 << "a screen reader hears which dots are lit";
+        }
 
         give(window, first, rightAnswer(first));
         EXPECT_TRUE(spoken(window, "Feedback").startsWith(QStringLiteral("Верно."))) << spoken(window, "Feedback").toStdString();

@@ -10,18 +10,6 @@ openbox >"$work/openbox.err" 2>&1 &
 pids+=($!)
 map_keysyms Cyrillic_I Cyrillic_ve Cyrillic_a Cyrillic_en Cyrillic_o Cyrillic_te Cyrillic_ie
 
-active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
-activate() { # id: waits until the manager has made it the active window
-  for _ in $(seq 50); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    [ "$(active)" = "$(printf '0x%x' "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the window $1 never became active"
-}
-wait_active() { activate "$(wait_for_window "$1")"; }
-running() { kill -0 "$program_pid" 2>/dev/null; }
-
 start_program "$program"
 activate "$(wait_for_window "Точкомер")"
 xdotool key ctrl+e

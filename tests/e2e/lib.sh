@@ -66,3 +66,22 @@ map_keysyms() {
     i=$((i + 1))
   done
 }
+
+# Under a window manager: the active window's id, as 0x… .
+active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
+# Waits until the manager has made the window with this id the active one.
+activate() {
+  for _ in $(seq 50); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    [ "$(active)" = "$(printf '0x%x' "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "the window $1 never became active"
+}
+# Waits for the window with this exact title and makes it the active one (keys go there). A
+# window manager may leave a new window unfocused when another had input a moment before, as a
+# user would then click it.
+wait_active() {
+  activate "$(wait_for_window "$1")"
+}
+running() { kill -0 "$program_pid" 2>/dev/null; }

@@ -11,22 +11,6 @@ openbox >"$work/openbox.err" 2>&1 &
 pids+=($!)
 map_keysyms Cyrillic_ve Cyrillic_en
 
-active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
-activate() { # id: waits until the manager has made it the active window
-  for _ in $(seq 50); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    [ "$(active)" = "$(printf '0x%x' "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "the window $1 never became active"
-}
-running() { kill -0 "$program_pid" 2>/dev/null; }
-# Waits for the window with this exact title and makes it the active one (keys go there). A
-# window manager may leave a new window unfocused when another had input a moment before, as a
-# user would then click it.
-wait_active() { # title
-  activate "$(wait_for_window "$1")"
-}
 gone() { # title
   for _ in $(seq 100); do [ -z "$(window_id "$1")" ] && return 0; sleep 0.1; done
   fail "the window \"$1\" stayed open"

@@ -37,7 +37,6 @@ expect_frame() { # id expected what
   [ "$outer" = "$2" ] || fail "$3 is framed at ${outer:-nothing}, expected $2$(printf '\n'; cat "$work/openbox.err")"
   passed=$((passed + 1))
 }
-active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
 expect_active() { # id what
   for _ in $(seq 100); do [ "$(active)" = "$(printf '0x%x' "$1")" ] && break; sleep 0.1; done
   [ "$(active)" = "$(printf '0x%x' "$1")" ] || fail "$2: the active window is $(active), expected $1"

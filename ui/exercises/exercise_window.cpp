@@ -3,6 +3,7 @@
 
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/save_question.h"
 #include "exercise_results.h"
 #include "exercise_texts.h"
 #include "exercises/card_print_dialog.h"
@@ -385,19 +386,7 @@ bool ExerciseWindow::maySetAsideResults()
 {
     if (!hasUnsavedResults())
         return true;
-    if (isHidden())
-        show();
-    raise();
-    activateWindow();
-    QMessageBox ask(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("Ответы ученика %1 не сохранены. Сохранить их?").arg(student_),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    ask.setDefaultButton(QMessageBox::Save);
-    ask.setEscapeButton(QMessageBox::Cancel);
-    ask.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
-    ask.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
-    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("&Отмена"));
-    switch (ask.exec()) {
+    switch (askToSave(*this, windowTitle(), QStringLiteral("Ответы ученика %1 не сохранены. Сохранить их?").arg(student_))) {
     case QMessageBox::Save: return chooseResultsFile();
     case QMessageBox::Discard:
         saved_ = true;

@@ -4,6 +4,7 @@
 #include "board/font_file_reader.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/save_question.h"
 #include "desktop/window_placement.h"
 #include "distance_table_text.h"
 #include "font_file.h"
@@ -423,20 +424,8 @@ bool CodeLabWindow::maySetAsideFont()
 {
     if (!isFontModified())
         return true;
-    if (isHidden())
-        show();
-    raise();
-    activateWindow();
-    QMessageBox ask(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
-                    QStringLiteral("Шрифт в лаборатории кода изменён и не сохранён. Сохранить изменения?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    ask.setDefaultButton(QMessageBox::Save);
-    ask.setEscapeButton(QMessageBox::Cancel);
-    // The standard buttons, each with a key of its own for a student at the keyboard.
-    ask.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
-    ask.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
-    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("&Отмена"));
-    switch (ask.exec()) {
+    switch (askToSave(*this, windowTitle().remove(QStringLiteral("[*]")),
+                      QStringLiteral("Шрифт в лаборатории кода изменён и не сохранён. Сохранить изменения?"))) {
     case QMessageBox::Save:
         return document_.path.isEmpty() ? chooseSaveFile() : saveFont(document_.path);
     case QMessageBox::Discard:
