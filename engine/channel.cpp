@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel.h"
 
+#include "channel_block.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -175,55 +177,6 @@ std::uint64_t ChannelTally::total() const
     for (std::uint64_t count : counts)
         sum += count;
     return sum;
-}
-
-// The outcome from four facts about a received word, as an index: bit 3, it is the sent word;
-// bit 2, it is some code word; bit 1, several digits are nearest; bit 0, the nearest is the sent.
-constexpr std::array<Outcome, 16> OutcomeByFacts = [] {
-    std::array<Outcome, 16> table{};
-    for (unsigned facts = 0; facts < 16; ++facts) {
-        if (facts & 8)
-            table[facts] = Outcome::Intact;
-        else if (facts & 4)
-            table[facts] = Outcome::Undetected;
-        else if (facts & 2)
-            table[facts] = Outcome::Tie;
-        else
-            table[facts] = (facts & 1) ? Outcome::Corrected : Outcome::Miscorrected;
-    }
-    return table;
-}();
-
-// One block of words, without a branch on what the noise did (the processor cannot guess it),
-// compiled a second time for processors with a popcount instruction and chosen at run time.
-__attribute__((target_clones("popcnt", "default"))) static void sendBlock(const CodeBook& code,
-                                                                          const ChannelNoise& noise,
-                                                                          RandomSource& random, std::uint64_t words,
-                                                                          std::size_t samples, ChannelTally& tally)
-{
-    for (std::uint64_t i = 0; i < words; ++i) {
-        const unsigned sent = random.below(DigitCount);
-        const CodeWord received = code.words[sent] ^ noise.draw(random);
-        std::array<unsigned, DigitCount> distance;
-        unsigned best = ~0u; // distance * 16 + digit: the nearest digit, the lowest one first
-        for (unsigned digit = 0; digit < DigitCount; ++digit) {
-            distance[digit] = unsigned(std::popcount(received ^ code.words[digit]));
-            best = std::min(best, distance[digit] << 4 | digit);
-        }
-        const unsigned nearest = best >> 4;
-        unsigned nearestCount = 0;
-        for (unsigned d : distance)
-            nearestCount += unsigned(d == nearest);
-        const unsigned facts = unsigned(distance[sent] == 0) << 3 | unsigned(nearest == 0) << 2 |
-                               unsigned(nearestCount > 1) << 1 | unsigned((best & 15) == sent);
-        const Outcome outcome = OutcomeByFacts[facts];
-        ++tally.counts[int(outcome)];
-        if (tally.samples.size() < samples) {
-            int decoded = -1;
-            transmissionOutcome(code, int(sent), received, &decoded);
-            tally.samples.push_back({int(sent), received, decoded, outcome});
-        }
-    }
 }
 
 std::optional<ChannelTally> simulateChannel(const CodeBook& code, const ChannelRun& run, std::size_t samples,

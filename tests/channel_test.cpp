@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel.h"
+#include "channel_block.h"
 #include "channel_experiment.h"
 #include "channel_report.h"
 
@@ -118,6 +119,30 @@ TEST(Channel, TheSameSeedSendsTheSameWords)
     EXPECT_NE(first->counts, other->counts);
     // Pinned, so that a later version sends the same words for the same seed.
     EXPECT_EQ(RandomSource(1).next(), 0xB3F2AF6D0FC710C5ULL);
+}
+
+TEST(Channel, VectorDecodingCountsEveryOutcomeAsWordByWordDecoding)
+{
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "this processor has no AVX2: the program decodes word by word here";
+    // The small code has ties, miscorrections and a repeated word; the program's font far
+    // words; p = 0.5 reaches every distance.
+    for (const CodeBook& code : {smallCode(), codeBookOf(Glyphs)}) {
+        for (const double p : {0.0, 0.02, 0.2, 0.5}) {
+            const ChannelNoise noise(p, code.length);
+            RandomSource vectorRandom(77), plainRandom(77);
+            ChannelTally vector, plain;
+            sendBlock(code, noise, vectorRandom, 50'000, 8, vector);
+            sendBlockPlain(code, noise, plainRandom, 50'000, 8, plain);
+            EXPECT_EQ(vector.counts, plain.counts) << "p = " << p << ", " << code.length << " dots";
+            ASSERT_EQ(vector.samples.size(), plain.samples.size());
+            for (std::size_t i = 0; i < plain.samples.size(); ++i) {
+                EXPECT_EQ(vector.samples[i].received, plain.samples[i].received);
+                EXPECT_EQ(vector.samples[i].decoded, plain.samples[i].decoded);
+            }
+            EXPECT_EQ(vectorRandom.next(), plainRandom.next()) << "both leave the generator where the next block begins";
+        }
+    }
 }
 
 TEST(Channel, NoiseFlipsEachDotAtItsRateAndNoneBeyondTheWord)

@@ -225,4 +225,19 @@ check(any(text.startswith("Верно. Цифры 1 и 3 различаются 
       f"the verdict was not heard, only {changes!r}")
 pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 
+# The noise window: its summary is read as text, and the tallies' table is on the bus.
+subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["TOCHKOMER_MAIN_WINDOW"]], check=True)
+keys("ctrl+k")
+pump(5, lambda: window(app, "frame", "Канал с шумом") is not None)
+channel = window(app, "frame", "Канал с шумом")
+check(channel is not None, "Ctrl+K opened no window «Канал с шумом»")
+pump(5, lambda: pyatspi.findDescendant(channel, lambda o: o is not None and o.getRoleName() == "label" and o.name.startswith("При p = 0,01.")) is not None)
+summary = pyatspi.findDescendant(channel, lambda o: o is not None and o.getRoleName() == "label" and o.name.startswith("При p = 0,01."))
+check(summary is not None, "the noise window's summary is not read")
+spoken = summary.queryText().getText(0, -1)
+check("не обнаружена: принята другая цифра — " in spoken and "по формуле" in spoken,
+      f"the summary does not give the undetected rate beside the formula's: {spoken!r}")
+tallies = find(channel, "table")
+check(tallies is not None and tallies.queryTable().nRows >= 5, "the tallies' table is not on the bus with a row per outcome")
+
 print(f"{passed} passed, 0 failed")
