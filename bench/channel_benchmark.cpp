@@ -7,6 +7,8 @@
 
 #include <bit>
 
+#include <malloc.h>
+
 namespace {
 
 using namespace tochkomer;
@@ -66,6 +68,25 @@ void BM_DecodingCounts(benchmark::State& bench)
     bench.counters["weight"] = weight;
 }
 
+// The heap in use while a run goes on, read at each progress report, beyond what was in use
+// before it began: flat when it does not grow with the number of words.
+void BM_ChannelHeap(benchmark::State& bench)
+{
+    const CodeBook code = codeBookOf(Glyphs);
+    std::size_t growth = 0;
+    for (auto _ : bench) {
+        const std::size_t before = mallinfo2().uordblks;
+        std::size_t most = before;
+        simulateChannel(code, {0.01, std::uint64_t(bench.range(0)), 1}, 8, [&](std::uint64_t) {
+            most = std::max(most, std::size_t(mallinfo2().uordblks));
+            return true;
+        });
+        growth = most - before;
+    }
+    bench.counters["heap_growth_bytes"] = double(growth);
+}
+
+BENCHMARK(BM_ChannelHeap)->Name("Channel/heap while running, words")->Arg(100'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelRun)->Name("Channel/1e6 words, p in 1/1000")->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoiseAlone)->Name("Channel floor/noise alone")->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistancesAlone)->Name("Channel floor/10 XOR-popcounts alone")->Unit(benchmark::kMillisecond);
