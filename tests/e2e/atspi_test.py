@@ -197,18 +197,31 @@ pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 
 # The tasks: a student fills in the start, answers through the spin box's value, and hears the
 # task, the dots of its glyphs and the verdict.
-subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["TOCHKOMER_MAIN_WINDOW"]], check=True)
-keys("ctrl+e")
-pump(5, lambda: window(app, "frame", "Задания") is not None)
-tasks = window(app, "frame", "Задания")
-check(tasks is not None, "Ctrl+E opened no window «Задания»")
+def open_from_main(shortcut, title):
+    """Gives the main window the keyboard, presses `shortcut` and waits for the window `title`."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["TOCHKOMER_MAIN_WINDOW"]], check=True)
+    keys(shortcut)
+    pump(5, lambda: window(app, "frame", title) is not None)
+    opened = window(app, "frame", title)
+    check(opened is not None, f"{shortcut} opened no window «{title}»")
+    return opened
+
+
+def appears(root, matches):
+    """The first object under `root` that matches, waited for up to five seconds."""
+    def found():
+        return pyatspi.findDescendant(root, lambda o: o is not None and matches(o))
+    pump(5, lambda: found() is not None)
+    return found()
+
+
+tasks = open_from_main("ctrl+e", "Задания")
 name = pyatspi.findDescendant(tasks, lambda o: o is not None and o.getRoleName() == "text" and o.name == "Ученик:")
 check(name is not None, "the name box is not named «Ученик:» on the bus")
 name.queryEditableText().setTextContents("Иванова Анна")
 pump(0.2)
 press(find(tasks, "push button", "Начать"))
-pump(5, lambda: pyatspi.findDescendant(tasks, lambda o: o is not None and o.name.startswith("Сколько точек различаются у цифр 1 и 3?")) is not None)
-task = pyatspi.findDescendant(tasks, lambda o: o is not None and o.name.startswith("Сколько точек различаются у цифр 1 и 3?"))
+task = appears(tasks, lambda o: o.name.startswith("Сколько точек различаются у цифр 1 и 3?"))
 check(task is not None, "the first task of variant 1 is not read")
 glyphs = find(tasks, "filler", "Кодовые слова задания")
 check(glyphs is not None and glyphs.description.startswith("цифра 1: горят точки 3, 7, 8, 13"),
@@ -226,13 +239,8 @@ check(any(text.startswith("Верно. Цифры 1 и 3 различаются 
 pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 
 # The noise window: its summary is read as text, and the tallies' table is on the bus.
-subprocess.run(["xdotool", "windowfocus", "--sync", os.environ["TOCHKOMER_MAIN_WINDOW"]], check=True)
-keys("ctrl+k")
-pump(5, lambda: window(app, "frame", "Канал с шумом") is not None)
-channel = window(app, "frame", "Канал с шумом")
-check(channel is not None, "Ctrl+K opened no window «Канал с шумом»")
-pump(5, lambda: pyatspi.findDescendant(channel, lambda o: o is not None and o.getRoleName() == "label" and o.name.startswith("При p = 0,01.")) is not None)
-summary = pyatspi.findDescendant(channel, lambda o: o is not None and o.getRoleName() == "label" and o.name.startswith("При p = 0,01."))
+channel = open_from_main("ctrl+k", "Канал с шумом")
+summary = appears(channel, lambda o: o.getRoleName() == "label" and o.name.startswith("При p = 0,01."))
 check(summary is not None, "the noise window's summary is not read")
 spoken = summary.queryText().getText(0, -1)
 check("не обнаружена: принята другая цифра — " in spoken and "по формуле" in spoken,
