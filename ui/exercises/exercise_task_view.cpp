@@ -67,6 +67,18 @@ ExerciseTaskView::ExerciseTaskView(QWidget* parent) : QWidget(parent)
     layout->addWidget(&pages_);
 
     connect(&answerGrid_, &DotGridView::dotFlipped, this, [this](int, int dot) { flipAnswerDot(dot); });
+    connect(&pages_, &QStackedWidget::currentChanged, this, &ExerciseTaskView::fitPages);
+    fitPages();
+}
+
+void ExerciseTaskView::fitPages()
+{
+    // Only the page shown takes room; the glyphs get the rest.
+    for (int page = 0; page < pages_.count(); ++page) {
+        const auto policy = page == pages_.currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        pages_.widget(page)->setSizePolicy(policy, policy);
+    }
+    pages_.updateGeometry();
 }
 
 void ExerciseTaskView::buildAnswerPages()

@@ -41,6 +41,7 @@ signals:
 
 private:
     void buildAnswerPages();
+    void fitPages();
     void flipAnswerDot(int dot);
     void refreshGrids();
     void setLocked(bool locked);
