@@ -11,6 +11,7 @@
 #include "exercises/exercise_window.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,6 +134,21 @@ TEST_F(Exercises, ItIsReachedByItsShortcutTheBoardsMenuAndTheLabs)
     QTest::keyClick(&lab, Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(window->isVisible()) << "Ctrl+E in the lab";
     EXPECT_EQ(testing::findWindow<ExerciseWindow>(), window) << "one tasks window, made once";
+
+    window->close();
+    QStringList offered;
+    testing::PopupMenuAnswerer labMenu([&](QMenu& menu) {
+        for (QAction* action : menu.actions())
+            offered << action->text();
+        for (QAction* action : menu.actions())
+            if (action->text() == QStringLiteral("Задания…"))
+                menu.setActiveAction(action);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), lab.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&lab, &rightClick);
+    EXPECT_TRUE(offered.contains(QStringLiteral("Задания…"))) << offered.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(window->isVisible()) << "the lab's menu opens the tasks";
 }
 
 TEST_F(Exercises, ItGoesDownAndComesBackWithTheMainWindow)
