@@ -138,12 +138,15 @@ TEST_F(Exercises, ItIsReachedByItsShortcutTheBoardsMenuAndTheLabs)
     window->close();
     QStringList offered;
     testing::PopupMenuAnswerer labMenu([&](QMenu& menu) {
-        for (QAction* action : menu.actions())
+        QAction* tasks = nullptr;
+        for (QAction* action : menu.actions()) {
             offered << action->text();
-        for (QAction* action : menu.actions())
             if (action->text() == QStringLiteral("Задания…"))
-                menu.setActiveAction(action);
-        QTest::keyClick(&menu, Qt::Key_Return);
+                tasks = action;
+        }
+        if (tasks)
+            menu.setActiveAction(tasks);
+        QTest::keyClick(&menu, tasks ? Qt::Key_Return : Qt::Key_Escape);
     });
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), lab.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&lab, &rightClick);
