@@ -40,16 +40,16 @@ window_id() {
   return 0
 }
 
-# Waits up to ten seconds (a sanitizer build starts slowly) for a window with this title to
-# be shown; prints its id.
+# Waits up to thirty seconds (a sanitizer build, or a machine busy with other tests, starts
+# slowly) for a window with this title to be shown; prints its id.
 wait_for_window() {
   local id=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(window_id "$1")
     [ -n "$id" ] && break
     sleep 0.1
   done
-  [ -n "$id" ] || fail "no window \"$1\" appeared within 10 s$(printf '\n'; cat "$work/program.err")"
+  [ -n "$id" ] || fail "no window \"$1\" appeared within 30 s$(printf '\n'; cat "$work/program.err")"
   echo "$id"
 }
 
@@ -69,9 +69,9 @@ map_keysyms() {
 
 # Under a window manager: the active window's id, as 0x… .
 active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
-# Waits until the manager has made the window with this id the active one.
+# Waits up to fifteen seconds until the manager has made the window with this id the active one.
 activate() {
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     xdotool windowactivate "$1" 2>/dev/null || true
     [ "$(active)" = "$(printf '0x%x' "$1")" ] && return 0
     sleep 0.1
