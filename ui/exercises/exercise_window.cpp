@@ -275,7 +275,7 @@ void ExerciseWindow::showProgress()
                                .arg(session_->maxPoints())
                                .arg(session_->streak());
     if (session_->finished() && !checked_) {
-        progress_.setLiveText(QStringLiteral("Вариант %1, все задания решены; %2").arg(session_->variant()).arg(points));
+        progress_.setLiveText(QStringLiteral("Вариант %1, все задания пройдены; %2").arg(session_->variant()).arg(points));
         return;
     }
     // Until the student moves on, the line speaks of the task just answered.
