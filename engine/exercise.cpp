@@ -148,6 +148,7 @@ void makeDesign(Exercise& task, RandomSource& random)
         if (candidates.empty())
             continue;
         task.designDigit = candidates[random.below(std::uint32_t(candidates.size()))];
+        task.distance = analysis.distance;
         task.target = analysis.distance + 1 + int(random.below(2));
         const std::optional<Glyph> flips = fewestDesignFlips(task.font, task.digits, task.designDigit, task.target);
         if (!flips)

@@ -43,7 +43,8 @@ struct Exercise {
     int target = 0;           // Design: the distance to reach
 
     // The right answer, worked out when the task is made.
-    int distance = 0;                  // PairDistance, SmallCode: the distance asked for
+    int distance = 0;                  // PairDistance, SmallCode: the distance asked for; Design: the
+                                       // code's distance before any flip
     Glyph differing{};                 // DifferingDots: 1 where the pair differ
     std::vector<DigitPair> closest;    // SmallCode: the pairs at the distance, in walk order
     int detects = 0;                   // DistancePower

@@ -7,7 +7,7 @@
 namespace tochkomer {
 
 ExerciseSession::ExerciseSession(int variant, int firstLevel)
-    : variant_(variant), firstLevel_(firstLevel), nextRepeatSerial_(LastLevel + 1, TasksPerLevel)
+    : variant_(variant), nextRepeatSerial_(LastLevel + 1, TasksPerLevel)
 {
     if (variant < FirstVariant || variant > LastVariant)
         throw std::out_of_range("no such variant");

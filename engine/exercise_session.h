@@ -26,7 +26,6 @@ public:
     ExerciseSession(int variant, int firstLevel);
 
     int variant() const { return variant_; }
-    int firstLevel() const { return firstLevel_; }
     bool finished() const { return !current_; }
     const Exercise& current() const { return *current_; }
     bool currentIsRepeat() const { return currentIsRepeat_; }
@@ -53,7 +52,6 @@ private:
     void next();
 
     int variant_;
-    int firstLevel_;
     std::deque<Planned> plan_;
     std::optional<Exercise> current_;
     bool currentIsRepeat_ = false;

@@ -92,12 +92,10 @@ std::string taskText(const Exercise& task)
     case ExerciseKind::Decoding:
         return "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование "
                "принятого слова по ближайшему кодовому слову?";
-    case ExerciseKind::Design: {
-        const int d = analyseSubcode(task.font, task.digits).distance;
-        return "Код из цифр " + digitList(task.digits) + " имеет расстояние d = " + std::to_string(d) +
+    case ExerciseKind::Design:
+        return "Код из цифр " + digitList(task.digits) + " имеет расстояние d = " + std::to_string(task.distance) +
                ". Измените как можно меньше точек цифры " + std::to_string(task.designDigit) +
                ", чтобы расстояние кода стало не меньше " + std::to_string(task.target) + ".";
-    }
     }
     return {};
 }

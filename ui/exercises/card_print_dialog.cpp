@@ -2,6 +2,7 @@
 #include "exercises/card_print_dialog.h"
 
 #include "desktop/atomic_file.h"
+#include "desktop/program_settings.h"
 #include "exercise.h"
 #include "exercises/card_sheets.h"
 
@@ -17,8 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace tochkomer {
@@ -27,11 +26,6 @@ namespace {
 
 constexpr int MostCards = 500;
 const QString FolderKey = QStringLiteral("exercises/cardsFolder");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("tochkomer"), QStringLiteral("tochkomer"));
-}
 
 QPageLayout cardPage()
 {
@@ -43,6 +37,7 @@ QPageLayout cardPage()
 
 QByteArray cardsPdf(int firstVariant, int count)
 {
+    count = cardsThere(firstVariant, count);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -108,15 +103,10 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
 
 void CardPrintDialog::choosePdfFile()
 {
-    QString folder = settings().value(FolderKey).toString();
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        folder = QDir(documents).exists() ? documents : QDir::homePath();
-    }
-    const int last = std::min(LastVariant, firstVariant_.value() + count_.value() - 1);
+    const int last = firstVariant_.value() + cardsThere(firstVariant_.value(), count_.value()) - 1;
     const QString name = QStringLiteral("карточки %1–%2.pdf").arg(firstVariant_.value()).arg(last);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточки"),
-                                                      QDir(folder).filePath(name),
+                                                      QDir(rememberedFolder(FolderKey)).filePath(name),
                                                       QStringLiteral("Документы PDF (*.pdf)"));
     if (!path.isEmpty() && savePdf(path))
         accept();
@@ -124,12 +114,12 @@ void CardPrintDialog::choosePdfFile()
 
 bool CardPrintDialog::savePdf(const QString& path)
 {
-    const int count = std::min(count_.value(), LastVariant - firstVariant_.value() + 1);
-    if (const QString error = writeFileAtomically(path, cardsPdf(firstVariant_.value(), count)); !error.isEmpty()) {
+    if (const QString error = writeFileAtomically(path, cardsPdf(firstVariant_.value(), count_.value()));
+        !error.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
-    settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    rememberFolder(FolderKey, path);
     return true;
 }
 
@@ -141,8 +131,7 @@ bool CardPrintDialog::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const int count = std::min(count_.value(), LastVariant - firstVariant_.value() + 1);
-    drawCards(printer, firstVariant_.value(), count);
+    drawCards(printer, firstVariant_.value(), count_.value());
     if (printer.printerState() == QPrinter::Error) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Принтер сообщил об ошибке; карточки не напечатаны."));
         return false;

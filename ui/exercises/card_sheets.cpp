@@ -201,13 +201,18 @@ void drawKeys(const Page& page, int firstVariant, int from, int to)
 
 } // namespace
 
+int cardsThere(int firstVariant, int count)
+{
+    return std::clamp(count, 0, LastVariant - firstVariant + 1);
+}
+
 void drawCards(QPagedPaintDevice& device, int firstVariant, int count)
 {
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     const double mm = device.logicalDpiX() / 25.4;
     const Page page{painter, QRectF(0, 0, device.width(), device.height()), mm};
-    count = std::clamp(count, 0, LastVariant - firstVariant + 1);
+    count = cardsThere(firstVariant, count);
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             device.newPage();

@@ -10,4 +10,7 @@ namespace tochkomer {
 // device (a PDF writer or a printer) sets the page size and margins.
 void drawCards(QPagedPaintDevice& device, int firstVariant, int count);
 
+// How many of `count` cards from `firstVariant` there are: none past the last variant.
+int cardsThere(int firstVariant, int count);
+
 } // namespace tochkomer

@@ -285,7 +285,6 @@ void ExerciseTaskView::refreshGrids()
             matrix.changed[dot] = task_.font[digit][dot] != Glyphs[digit][dot];
         return matrix;
     };
-    const Glyph designed = designedFont(task_, answerDots_)[task_.designDigit];
 
     switch (task_.kind) {
     case ExerciseKind::PairDistance:
@@ -336,7 +335,7 @@ void ExerciseTaskView::refreshGrids()
 
     DotGridView::Matrix answer;
     if (task_.kind == ExerciseKind::Design) {
-        answer.dots = designed;
+        answer.dots = designedFont(task_, answerDots_)[task_.designDigit];
         answer.changed = answerDots_;
         answer.caption = QString::number(task_.designDigit);
         answer.spokenName = QStringLiteral("новая цифра %1").arg(task_.designDigit);

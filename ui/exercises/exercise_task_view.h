@@ -26,8 +26,7 @@ public:
     ExerciseAnswer answer() const;
     void showVerdict(const ExerciseVerdict& verdict);
 
-    // The control the student starts answering with.
-    QWidget& firstControl();
+    // Gives the focus to the control the student starts answering with.
     void focusFirstControl();
 
     QSize sizeHint() const override;
@@ -41,6 +40,7 @@ signals:
 
 private:
     void buildAnswerPages();
+    QWidget& firstControl();
     void fitPages();
     void flipAnswerDot(int dot);
     void refreshGrids();

@@ -3,6 +3,7 @@
 
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/program_settings.h"
 #include "desktop/save_question.h"
 #include "exercise_results.h"
 #include "exercise_texts.h"
@@ -11,15 +12,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRandomGenerator>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace tochkomer {
@@ -32,11 +30,6 @@ const QString VariantKey = QStringLiteral("exercises/variant");
 const QString ResultsFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
 
 enum Stage { TaskStage, ResultsStage };
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("tochkomer"), QStringLiteral("tochkomer"));
-}
 
 QString text(const std::string& utf8)
 {
@@ -98,7 +91,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 
-    const QSettings stored = settings();
+    const QSettings stored = programSettings();
     name_.setText(stored.value(NameKey).toString());
     variant_.setText(stored.value(VariantKey, 1).toString());
     showProgress();
@@ -225,7 +218,7 @@ bool ExerciseWindow::startSession()
     student_ = name_.text().trimmed();
     session_.emplace(variant.variant, firstLevel_.currentIndex() + FirstLevel);
     saved_ = true;
-    QSettings stored = settings();
+    QSettings stored = programSettings();
     stored.setValue(NameKey, student_);
     stored.setValue(VariantKey, variant.variant);
     showCurrentTask();
@@ -324,7 +317,6 @@ void ExerciseWindow::skipTask()
     session_->skip(double(clock_.elapsed()) / 1000.0);
     saved_ = false;
     showCurrentTask();
-    showProgress();
 }
 
 void ExerciseWindow::nextTask()
@@ -332,36 +324,36 @@ void ExerciseWindow::nextTask()
     if (!checked_)
         return;
     showCurrentTask();
-    showProgress();
 }
 
 void ExerciseWindow::showResults()
 {
     stages_.setCurrentIndex(ResultsStage);
     results_.setRecords(session_->records());
-    total_.setLiveText(QStringLiteral("%1, вариант %2: %3 из %4 баллов, самая длинная серия верных ответов — %5. "
-                                      "Сохраните результаты, чтобы учитель их увидел.")
+    showTotal();
+    showProgress();
+    saveResults_.setFocus();
+}
+
+void ExerciseWindow::showTotal()
+{
+    total_.setLiveText(QStringLiteral("%1, вариант %2: %3 из %4 баллов, самая длинная серия верных ответов — %5. %6")
                            .arg(student_)
                            .arg(session_->variant())
                            .arg(session_->points())
                            .arg(session_->maxPoints())
-                           .arg(session_->bestStreak()));
-    showProgress();
-    saveResults_.setFocus();
+                           .arg(session_->bestStreak())
+                           .arg(saved_ ? QStringLiteral("Результаты сохранены.")
+                                       : QStringLiteral("Сохраните результаты, чтобы учитель их увидел.")));
 }
 
 bool ExerciseWindow::chooseResultsFile()
 {
     if (!session_ || session_->records().empty())
         return false;
-    QString folder = settings().value(FolderKey).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    }
     const QString name = text(resultsFileName(student_.toStdString(), session_->variant()));
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить результаты"),
-                                                      QDir(folder).filePath(name), ResultsFilter);
+                                                      QDir(rememberedFolder(FolderKey)).filePath(name), ResultsFilter);
     return !path.isEmpty() && saveResults(path);
 }
 
@@ -374,11 +366,11 @@ bool ExerciseWindow::saveResults(const QString& path)
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
-    settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    rememberFolder(FolderKey, path);
     saved_ = true;
     feedback_.setLiveText(QStringLiteral("Результаты сохранены в «%1».").arg(QDir::toNativeSeparators(path)));
-    total_.setLiveText(total_.plainText().replace(QStringLiteral("Сохраните результаты, чтобы учитель их увидел."),
-                                                  QStringLiteral("Результаты сохранены.")));
+    if (session_->finished())
+        showTotal();
     return true;
 }
 

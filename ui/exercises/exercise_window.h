@@ -53,6 +53,7 @@ private:
     void showCurrentTask();
     void showProgress();
     void showResults();
+    void showTotal();
     bool chooseResultsFile();
     void printCards();
     void complain(const QString& text);

@@ -4,6 +4,7 @@
 #include "board/font_file_reader.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/program_settings.h"
 #include "desktop/save_question.h"
 #include "desktop/window_placement.h"
 #include "distance_table_text.h"
@@ -29,8 +30,6 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace tochkomer {
@@ -40,11 +39,6 @@ namespace {
 const QString FontFileFilter = QStringLiteral("Шрифт цифр (*.txt);;Все файлы (*)");
 const QString TableFileFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
 
-// The program's settings, in the user's configuration folder.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("tochkomer"), QStringLiteral("tochkomer"));
-}
 const QString FolderKey = QStringLiteral("lab/folder");
 const QString GeometryKey = QStringLiteral("lab/geometry");
 
@@ -451,7 +445,7 @@ bool CodeLabWindow::openFont(const QString& path)
         QStringLiteral("открыт шрифт"),
         [this](const LabWork& work, const LabDocument* document) { apply(work, document); }, work_, after, document_,
         LabDocument{QFileInfo(path).absoluteFilePath(), font}));
-    rememberFolder(path);
+    rememberFolder(FolderKey, path);
     return true;
 }
 
@@ -463,7 +457,7 @@ bool CodeLabWindow::saveFont(const QString& path)
         return false;
     }
     document_ = {QFileInfo(path).absoluteFilePath(), work_.font};
-    rememberFolder(path);
+    rememberFolder(FolderKey, path);
     refreshTitle();
     return true;
 }
@@ -471,7 +465,7 @@ bool CodeLabWindow::saveFont(const QString& path)
 void CodeLabWindow::chooseOpenFile()
 {
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть шрифт"), startFolder(), FontFileFilter);
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть шрифт"), rememberedFolder(FolderKey), FontFileFilter);
     if (!path.isEmpty())
         openFont(path);
 }
@@ -480,7 +474,7 @@ bool CodeLabWindow::chooseSaveFile()
 {
     const QString name = document_.path.isEmpty() ? QStringLiteral("шрифт.txt") : QFileInfo(document_.path).fileName();
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шрифт"),
-                                                      QDir(startFolder()).filePath(name), FontFileFilter);
+                                                      QDir(rememberedFolder(FolderKey)).filePath(name), FontFileFilter);
     return !path.isEmpty() && saveFont(path);
 }
 
@@ -492,7 +486,7 @@ void CodeLabWindow::copyTable()
 void CodeLabWindow::saveTable()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу расстояний"),
-                                                      QDir(startFolder()).filePath(QStringLiteral("расстояния.csv")),
+                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("расстояния.csv")),
                                                       TableFileFilter);
     if (path.isEmpty())
         return;
@@ -501,21 +495,7 @@ void CodeLabWindow::saveTable()
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return;
     }
-    rememberFolder(path);
-}
-
-QString CodeLabWindow::startFolder() const
-{
-    const QString folder = settings().value(FolderKey).toString();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        return folder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-void CodeLabWindow::rememberFolder(const QString& path)
-{
-    settings().setValue(FolderKey, QFileInfo(path).absolutePath());
+    rememberFolder(FolderKey, path);
 }
 
 void CodeLabWindow::complain(const QString& text)
@@ -535,7 +515,7 @@ void CodeLabWindow::showBeside(const QWidget& leader)
     if (!placed_) {
         placed_ = true;
         const QRect available = leader.screen()->availableGeometry();
-        if (!restoreGeometry(settings().value(GeometryKey).toByteArray()) || !available.intersects(geometry()))
+        if (!restoreGeometry(programSettings().value(GeometryKey).toByteArray()) || !available.intersects(geometry()))
             placeNewWindow(*this, leader);
     }
     show();
@@ -545,7 +525,7 @@ void CodeLabWindow::showBeside(const QWidget& leader)
 
 void CodeLabWindow::closeEvent(QCloseEvent* event)
 {
-    settings().setValue(GeometryKey, saveGeometry());
+    programSettings().setValue(GeometryKey, saveGeometry());
     QWidget::closeEvent(event);
 }
 

@@ -88,8 +88,6 @@ private:
     void refreshReceived();
     void refreshTitle();
     void complain(const QString& text);
-    QString startFolder() const;
-    void rememberFolder(const QString& path);
 
     LabWork work_;
     LabDocument document_;
