@@ -52,7 +52,18 @@ done
 [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — новый шрифт"')" -ge 2 ] ||
   fail "no message about the file that is no font"
 passed=$((passed + 1))
-wait_active "Лаборатория кода — новый шрифт"
+# The message is modal over the lab and has its title; a manager asked to activate the lab may
+# hand the keyboard to the message instead. The message, made last, is tried first.
+message_active=""
+for _ in $(seq 150); do
+  for id in $(xwininfo -root -tree | grep -F '"Лаборатория кода — новый шрифт": (' | awk '{print $1}' |
+              while read -r hex; do echo "$((hex)) $hex"; done | sort -rn | awk '{print $2}'); do
+    xdotool windowactivate "$id" 2>/dev/null || true
+    [ "$(active)" = "$(printf '0x%x' "$id")" ] && message_active=yes && break 2
+  done
+  sleep 0.1
+done
+[ -n "$message_active" ] || fail "neither the message nor the lab ever became active"
 xdotool key Return
 for _ in $(seq 100); do
   [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — новый шрифт"')" -eq 1 ] && break
