@@ -89,7 +89,7 @@ if [ "$status" -eq 0 ]; then
     echo "check-fresh-debian: qt6-qpa-plugins came back with the package"; status=1
   fi
   started=0
-  as_student "xvfb-run -a bash -c 'tochkomer & timeout 15 xdotool search --sync --onlyvisible --classname tochkomer >/dev/null && echo TOCHKOMER-WINDOW-UP; kill %1'" \
+  as_student "scripts/with-xvfb.sh bash -c 'tochkomer & timeout 15 xdotool search --sync --onlyvisible --classname tochkomer >/dev/null && echo TOCHKOMER-WINDOW-UP; kill %1'" \
     >>"$log" 2>&1 || true
   grep -q TOCHKOMER-WINDOW-UP "$log" && started=1
   if [ "$started" -eq 1 ]; then

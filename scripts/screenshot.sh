@@ -13,7 +13,7 @@ if [ -z "${TOCHKOMER_IN_XVFB:-}" ]; then
   "$root/scripts/install-deps.sh"
   cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
   cmake --build "$root/build" --target tochkomer >/dev/null
-  TOCHKOMER_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0"
+  TOCHKOMER_IN_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0"
 fi
 
 # Waits up to ten seconds for a window with this exact title; prints its id.

@@ -28,6 +28,8 @@ start_program() {
   pids+=("$program_pid")
 }
 
+running() { kill -0 "$program_pid" 2>/dev/null; }
+
 # The id of the shown top-level window with this exact title, or nothing.
 window_id() {
   local id
@@ -47,6 +49,9 @@ wait_for_window() {
   for _ in $(seq 300); do
     id=$(window_id "$1")
     [ -n "$id" ] && break
+    if [ -n "${program_pid:-}" ] && ! running; then
+      fail "the program ended before a window \"$1\" appeared$(printf '\n'; cat "$work/program.err")"
+    fi
     sleep 0.1
   done
   [ -n "$id" ] || fail "no window \"$1\" appeared within 30 s$(printf '\n'; cat "$work/program.err")"
@@ -84,4 +89,3 @@ activate() {
 wait_active() {
   activate "$(wait_for_window "$1")"
 }
-running() { kill -0 "$program_pid" 2>/dev/null; }
