@@ -9,4 +9,4 @@ build=$root/build-release
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOCHKOMER_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" >/dev/null
 "$build/bench/tochkomer_bench" 2> >(grep -v propagateSizeHints >&2)
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$root/bench/startup.sh" "$build" "${1:-21}"
+"$root/scripts/with-xvfb.sh" bash "$root/bench/startup.sh" "$build" "${1:-21}"

@@ -213,8 +213,9 @@ TEST_F(Classroom, FileDialogsStartInTheLastFolderOrElseDocuments)
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     for (bool exists : {false, true}) {
         SCOPED_TRACE(exists ? "with a Documents folder" : "with none");
-        if (exists)
+        if (exists) {
             ASSERT_TRUE(QDir().mkpath(documents));
+        }
         FileDialogAnswerer cancel;
         QTest::mouseClick(&part<QPushButton>(lab, "OpenFont"), Qt::LeftButton);
         ASSERT_EQ(cancel.shown, 1);

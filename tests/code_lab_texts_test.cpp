@@ -42,8 +42,9 @@ TEST(CodeLabTexts, TheSummarySaysWhatEachDistanceDetectsAndCorrects)
         SCOPED_TRACE(c.what);
         const QString summary = codeSummary(analyseCode(c.font));
         EXPECT_TRUE(summary.contains(QString::fromUtf8(c.says))) << summary.toStdString();
-        if (c.never)
+        if (c.never) {
             EXPECT_FALSE(summary.contains(QString::fromUtf8(c.never))) << summary.toStdString();
+        }
     }
 }
 

@@ -128,7 +128,7 @@ TEST(FontFile, ReadsOldLineEndsASpaceBeforeTheColonAndAnyBytesInComments)
         {"CR line ends, no last one", replaced(ProgramFontFile, "\n", "\r").substr(0, ProgramFontFile.size() - 1)},
         {"a space before the colon", replaced(ProgramFontFile, "5:", "5 :")},
         // The header comment's "×" and "—" as a one-byte Cyrillic encoding writes them.
-        {"a comment in a one-byte encoding", "# \xD8\xF0\xE8\xF4\xF2 5\xD77 \x97 \xEA\xEE\xE4\r\n" + ProgramFontFile},
+        {"a comment in a one-byte encoding", "# \xD8\xF0\xE8\xF4\xF2 5\xD7" "7 \x97 \xEA\xEE\xE4\r\n" + ProgramFontFile},
         {"a Cyrillic comment with no final newline", ProgramFontFile + "# конец"},
     };
     for (const auto& c : cases) {

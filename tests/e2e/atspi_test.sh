@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program as a screen reader sees it (run under xvfb-run): a private D-Bus session with
+# The program as a screen reader sees it (run under scripts/with-xvfb.sh): a private D-Bus session with
 # the accessibility bus and the screen-reader flag on, so that Qt's AT-SPI bridge starts by
 # itself; then tests/e2e/atspi_test.py reads and drives the program over AT-SPI. Nothing of
 # the tester's session is used, and every process started here ends with it.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Under a real window manager (run under xvfb-run): a student opens the tasks with Ctrl+E, types
+# Under a real window manager (run under scripts/with-xvfb.sh): a student opens the tasks with Ctrl+E, types
 # a name and a variant, answers one task right and one wrong, skips the similar task that
 # follows, and saves the results; the CSV holds each answer, the right one and the points.
 source "$(dirname "$0")/lib.sh"

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the end-to-end tests, which run under xvfb-run. Sourced, not run.
+# Shared by the end-to-end tests, which run on an X server of their own (scripts/with-xvfb.sh). Sourced, not run.
 #
 # The tests read window titles through X tools, which convert them to the locale's charset:
 # they run in a UTF-8 locale of their own, whatever the tester's (C.UTF-8 is built into glibc).

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real program in an X window (run under xvfb-run) in the POSIX locale, checks its
+# Starts the real program in an X window (run under scripts/with-xvfb.sh) in the POSIX locale, checks its
 # titles and the board's pixels on a screenshot, steps with the keyboard, checks again, and
 # leaves through the Exit button.
 source "$(dirname "$0")/lib.sh"

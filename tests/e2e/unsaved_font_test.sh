@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Under a real window manager (run under xvfb-run): "tochkomer FILE" opens the code lab with the
+# Under a real window manager (run under scripts/with-xvfb.sh): "tochkomer FILE" opens the code lab with the
 # font in FILE, or with the message Open gives; an edited font is not lost when the program
 # ends: "Выход" asks, Cancel keeps the program running, "Не сохранять" ends it, "Сохранить"
 # writes the file first.

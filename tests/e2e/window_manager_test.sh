@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Under a real window manager (run under xvfb-run): both windows' frames stand where they
+# Under a real window manager (run under scripts/with-xvfb.sh): both windows' frames stand where they
 # were designed, outer size included; closing the About window, the final message and a
 # restore from minimised hand the activation back; after the walk Space presses nothing.
 source "$(dirname "$0")/lib.sh"

@@ -107,7 +107,7 @@ void CardPrintDialog::choosePdfFile()
     const QString name = QStringLiteral("карточки %1–%2.pdf").arg(firstVariant_.value()).arg(last);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточки"),
                                                       QDir(rememberedFolder(FolderKey)).filePath(name),
-                                                      QStringLiteral("Документы PDF (*.pdf)"));
+                                                      QStringLiteral("Документ PDF (*.pdf)"));
     if (!path.isEmpty() && savePdf(path))
         accept();
 }

@@ -27,7 +27,7 @@ namespace {
 const QString FolderKey = QStringLiteral("exercises/folder");
 const QString NameKey = QStringLiteral("exercises/student");
 const QString VariantKey = QStringLiteral("exercises/variant");
-const QString ResultsFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
+const QString ResultsFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
 
 enum Stage { TaskStage, ResultsStage };
 
