@@ -8,5 +8,9 @@ build=$root/build-release
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOCHKOMER_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" >/dev/null
-"$build/bench/tochkomer_bench" 2> >(grep -v propagateSizeHints >&2)
+# Each figure is the median of five repetitions, taken in a shuffled order, so that a machine
+# that speeds up or slows down in the meantime does not favour a figure over the floor beside it.
+"$build/bench/tochkomer_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_display_aggregates_only=true 2> >(grep -v propagateSizeHints >&2) | grep -v -E '_(mean|stddev) '
+
 "$root/scripts/with-xvfb.sh" bash "$root/bench/startup.sh" "$build" "${1:-21}"

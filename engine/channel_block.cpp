@@ -130,9 +130,21 @@ __attribute__((target("avx2,popcnt"))) void sendVector(const CodeBook& code, con
 
     Recorder recorder(code, samples, tally);
     RandomSource local = random;
+    // Each word is drawn one turn ahead of its decoding, so that drawing the next word, where
+    // every random number waits for the last, starts while this one is still being decoded.
+    unsigned nextSent = 0;
+    CodeWord nextFlips = 0;
+    if (words > 0) {
+        nextSent = local.below(DigitCount);
+        nextFlips = noise.draw(local);
+    }
     for (std::uint64_t i = 0; i < words; ++i) {
-        const unsigned sent = local.below(DigitCount);
-        const CodeWord flips = noise.draw(local);
+        const unsigned sent = nextSent;
+        const CodeWord flips = nextFlips;
+        if (i + 1 < words) {
+            nextSent = local.below(DigitCount);
+            nextFlips = noise.draw(local);
+        }
         const CodeWord received = code.words[sent] ^ flips;
         const __m256i word = _mm256_set1_epi64x(std::int64_t(received));
         __m256i distance[3]; // times 16
