@@ -6,8 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 passed=0
-openbox >"$work/openbox.err" 2>&1 &
-pids+=($!)
+start_window_manager
 map_keysyms Cyrillic_I Cyrillic_ve Cyrillic_a Cyrillic_en Cyrillic_o Cyrillic_te Cyrillic_ie
 
 start_program "$program"

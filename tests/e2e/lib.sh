@@ -72,16 +72,42 @@ map_keysyms() {
   done
 }
 
-# Under a window manager: the active window's id, as 0x… .
-active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
-# Waits up to fifteen seconds until the manager has made the window with this id the active one.
-activate() {
-  for _ in $(seq 150); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    [ "$(active)" = "$(printf '0x%x' "$1")" ] && return 0
+# Starts openbox and waits until it manages the screen: a window shown while it is still starting
+# may be left unmanaged, and then no request can make it the active one.
+start_window_manager() {
+  openbox --startup "touch $work/window-manager-ready" >"$work/openbox.err" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 300); do
+    [ -f "$work/window-manager-ready" ] && return 0
     sleep 0.1
   done
-  fail "the window $1 never became active"
+  fail "openbox did not start within 30 s$(printf '\n'; cat "$work/openbox.err")"
+}
+
+# Under a window manager: the active window's id, as 0x… .
+active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
+# Clicks the middle of the window's title bar, above its client area, as a user whose window the
+# manager left in the background would: a click there only focuses and raises.
+click_title() {
+  local x y width
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+  width=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+  [ -n "$x" ] && [ -n "$y" ] && [ "$y" -gt 10 ] && xdotool mousemove $((x + width / 2)) $((y - 8)) click 1 2>/dev/null || true
+}
+# Waits up to fifteen seconds until the manager has made the window with this id the active one,
+# asking it again every tenth of a second and clicking the title bar every two seconds.
+activate() {
+  local try
+  for try in $(seq 150); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    [ "$(active)" = "$(printf '0x%x' "$1")" ] && return 0
+    [ $((try % 20)) -eq 0 ] && click_title "$1"
+    sleep 0.1
+  done
+  fail "the window $1 ($(xdotool getwindowname "$1" 2>/dev/null || echo 'gone')) never became active; the active one is $(active) ($(xdotool getactivewindow getwindowname 2>/dev/null || echo 'none')); the shown windows:
+$(xwininfo -root -children | grep -E '^ +0x' || true)
+openbox said: $(cat "$work/openbox.err" 2>/dev/null || true)"
 }
 # Waits for the window with this exact title and makes it the active one (keys go there). A
 # window manager may leave a new window unfocused when another had input a moment before, as a

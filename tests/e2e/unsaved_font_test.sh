@@ -7,8 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 program=$1
 passed=0
-openbox >"$work/openbox.err" 2>&1 &
-pids+=($!)
+start_window_manager
 map_keysyms Cyrillic_ve Cyrillic_en
 
 gone() { # title

@@ -11,8 +11,7 @@ passed=0
 # starting would: the frame appears only after the window was shown.
 start_program "$program"
 main=$(wait_for_window "Точкомер")
-openbox >"$work/openbox.err" 2>&1 &
-pids+=($!)
+start_window_manager
 
 # The outer rectangle of a framed window, as WxH+X+Y; empty until the manager has framed it.
 framed() {
