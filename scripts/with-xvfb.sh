@@ -31,10 +31,12 @@ touch "$dir/Xauthority"
 echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
   xauth -q -f "$dir/Xauthority" nmerge -
 
-# The server writes its display number to the pipe once it takes connections.
+# The server writes its display number to the pipe once it takes connections. It never resets:
+# by default it starts afresh each time its last client leaves, and a client that is still
+# connecting at that moment, such as a program starting slowly on a busy machine, is cut off.
 mkfifo "$dir/display"
 # shellcheck disable=SC2086 # the server's arguments are words
-Xvfb -displayfd 3 -nolisten tcp -auth "$dir/Xauthority" $server_args 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$dir/Xauthority" $server_args 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb_pid=$!
 number=""
 read -r -t 60 number <"$dir/display" || true
@@ -44,6 +46,22 @@ if ! [[ "$number" =~ ^[0-9]+$ ]]; then
   exit 1
 fi
 
+export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
+# A client of our own first: the command starts only on a server that has taken one.
+for _ in $(seq 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>"$dir/xdpyinfo.err" || {
+  echo "with-xvfb: the X server on $DISPLAY takes no client: $(cat "$dir/xdpyinfo.err"); it said:" >&2
+  cat "$dir/xvfb.log" >&2
+  exit 1
+}
+
 status=0
-DISPLAY=":$number" XAUTHORITY="$dir/Xauthority" "$@" || status=$?
+"$@" || status=$?
+if [ "$status" -ne 0 ] && [ -s "$dir/xvfb.log" ]; then
+  echo "with-xvfb: the command ended with $status; the X server on $DISPLAY said:" >&2
+  cat "$dir/xvfb.log" >&2
+fi
 exit "$status"
