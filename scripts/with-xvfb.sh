@@ -48,15 +48,16 @@ fi
 
 export DISPLAY=":$number" XAUTHORITY="$dir/Xauthority"
 # A client of our own first: the command starts only on a server that has taken one.
+taken=""
 for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
+  xdpyinfo >/dev/null 2>"$dir/xdpyinfo.err" && taken=yes && break
   sleep 0.1
 done
-xdpyinfo >/dev/null 2>"$dir/xdpyinfo.err" || {
+if [ -z "$taken" ]; then
   echo "with-xvfb: the X server on $DISPLAY takes no client: $(cat "$dir/xdpyinfo.err"); it said:" >&2
   cat "$dir/xvfb.log" >&2
   exit 1
-}
+fi
 
 status=0
 "$@" || status=$?

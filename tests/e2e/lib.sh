@@ -90,10 +90,9 @@ active() { printf '0x%x' "$(xdotool getactivewindow 2>/dev/null || echo 0)"; }
 # manager left in the background would: a click there only focuses and raises.
 click_title() {
   local x y width
-  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
-  width=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
-  [ -n "$x" ] && [ -n "$y" ] && [ "$y" -gt 10 ] && xdotool mousemove $((x + width / 2)) $((y - 8)) click 1 2>/dev/null || true
+  read -r x y width < <(xwininfo -id "$1" 2>/dev/null |
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} END {print x, y, w}')
+  [ -n "$width" ] && [ "$y" -gt 10 ] && xdotool mousemove $((x + width / 2)) $((y - 8)) click 1 2>/dev/null || true
 }
 # Waits up to fifteen seconds until the manager has made the window with this id the active one,
 # asking it again every tenth of a second and clicking the title bar every two seconds.
