@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A million words through the noisy channel, beside its two floors measured in the same run:
 // drawing the same noise alone, and the ten XOR-and-popcounts per word alone.
-#include "channel.h"
+#include "engine/channel/channel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "code_analysis.h"
+#include "engine/code/code_analysis.h"
 #include "lab/code_lab_window.h"
 
 #include <QApplication>

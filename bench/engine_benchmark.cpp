@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "step_commands.h"
+#include "engine/walk/step_commands.h"
 
 #include <benchmark/benchmark.h>
 

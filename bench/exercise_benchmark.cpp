@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks: the fewest-flips search at its slowest, and thirty cards with their key as a PDF.
-#include "design_search.h"
-#include "exercise.h"
-#include "exercises/card_print_dialog.h"
+#include "engine/tasks/design_search.h"
+#include "engine/tasks/exercise.h"
+#include "cards/card_print_dialog.h"
 
 #include <benchmark/benchmark.h>
 

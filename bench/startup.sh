@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program beside a plain Qt window with the same visible parts: median wall
 # time, cpu time and peak resident memory over several runs, taken in turns so that both see
-# the same machine. Needs a display (bench/run.sh gives it one under Xvfb).
+# the same machine; then the first opening of the noise window, whose module is loaded then.
+# Needs a display (bench/run.sh gives it one under Xvfb).
 set -euo pipefail
 build=${1:?build folder}
 runs=${2:-21}
@@ -39,3 +40,8 @@ done
 rm -f "$build/rss.tmp"
 printf '%-30s %9.2fx %9.2fx %+15.1f\n' "tochkomer / plain" "$(echo "${wall[probe]} / ${wall[plain]}" | bc -l)" \
   "$(echo "${cpu[probe]} / ${cpu[plain]}" | bc -l)" "$(echo "(${rss[probe]} - ${rss[plain]}) / 1024" | bc -l)"
+
+"$build/bench/module_probe" >/dev/null 2>&1 # warm the file cache for the module and its libraries
+for _ in $(seq "$runs"); do "$build/bench/module_probe" 2>/dev/null; done >"$build/module.txt.tmp"
+printf '%-30s %10.1f\n' "noise window, first opening" "$(median <"$build/module.txt.tmp")"
+rm -f "$build/module.txt.tmp"

@@ -88,14 +88,34 @@ if [ "$status" -eq 0 ]; then
   if chroot "$root" dpkg -s qt6-qpa-plugins >/dev/null 2>&1; then
     echo "check-fresh-debian: qt6-qpa-plugins came back with the package"; status=1
   fi
+  # Then Ctrl+K loads the noise window's module from where the package put it.
+  cat >"$root/tmp/start-tochkomer.sh" <<'START'
+noise_window_shown() { # by its title, compared here: xdotool's own search misses Cyrillic with no locale
+  local w
+  for w in $(xdotool search --onlyvisible --classname tochkomer); do
+    [ "$(xdotool getwindowname "$w")" = "Канал с шумом" ] && return 0
+  done
+  return 1
+}
+tochkomer &
+id=$(timeout 15 xdotool search --sync --onlyvisible --classname tochkomer | head -1) && echo TOCHKOMER-WINDOW-UP &&
+  xdotool windowfocus --sync "$id" key ctrl+k &&
+  for _ in $(seq 50); do noise_window_shown && break; sleep 0.3; done && noise_window_shown &&
+  echo TOCHKOMER-NOISE-UP
+kill %1
+START
   started=0
-  as_student "scripts/with-xvfb.sh bash -c 'tochkomer & timeout 15 xdotool search --sync --onlyvisible --classname tochkomer >/dev/null && echo TOCHKOMER-WINDOW-UP; kill %1'" \
-    >>"$log" 2>&1 || true
+  as_student "scripts/with-xvfb.sh bash /tmp/start-tochkomer.sh" >>"$log" 2>&1 || true
   grep -q TOCHKOMER-WINDOW-UP "$log" && started=1
   if [ "$started" -eq 1 ]; then
     echo "check-fresh-debian: the installed program showed its window without qt6-qpa-plugins"
   else
     echo "check-fresh-debian: the installed program showed no window"; status=1
+  fi
+  if grep -q TOCHKOMER-NOISE-UP "$log"; then
+    echo "check-fresh-debian: Ctrl+K opened the noise window from the installed module"
+  else
+    echo "check-fresh-debian: the installed program opened no noise window"; status=1
   fi
 fi
 echo "check-fresh-debian: exit status $status after $(( $(date +%s) - start )) s (log: $log)"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "channel.h"
-#include "channel_block.h"
-#include "channel_experiment.h"
-#include "channel_report.h"
+#include "engine/channel/channel.h"
+#include "engine/channel/channel_block.h"
+#include "engine/channel/channel_experiment.h"
+#include "engine/channel/channel_report.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "support/popup_menu_answerer.h"
 
 #include "channel/channel_window.h"
-#include "font_file.h"
+#include "engine/code/font_file.h"
 
 #include <QAccessible>
 #include <QChart>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "code_analysis.h"
-#include "distance_table_text.h"
+#include "engine/code/code_analysis.h"
+#include "engine/code/distance_table_text.h"
 
 #include <gtest/gtest.h>
 

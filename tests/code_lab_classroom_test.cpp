@@ -7,8 +7,8 @@
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
 
-#include "distance_table_text.h"
-#include "font_file.h"
+#include "engine/code/distance_table_text.h"
+#include "engine/code/font_file.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
 
-#include "font_file.h"
+#include "engine/code/font_file.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "support/raster.h"
 
 #include "board/colors.h"
-#include "font_file.h"
+#include "engine/code/font_file.h"
 
 #include <QComboBox>
 #include <QFile>

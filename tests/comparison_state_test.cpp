@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "comparison_state.h"
+#include "engine/walk/comparison_state.h"
 #include "support/recording_output.h"
 
 #include <gtest/gtest.h>

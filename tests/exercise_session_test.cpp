@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exercise_results.h"
-#include "exercise_session.h"
-#include "exercise_texts.h"
+#include "engine/tasks/exercise_results.h"
+#include "engine/tasks/exercise_session.h"
+#include "engine/tasks/exercise_texts.h"
 #include "support/exercise_answers.h"
 
 #include <gtest/gtest.h>

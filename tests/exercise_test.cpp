@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design_search.h"
-#include "exercise.h"
-#include "exercise_check.h"
-#include "exercise_texts.h"
+#include "engine/tasks/design_search.h"
+#include "engine/tasks/exercise.h"
+#include "engine/tasks/exercise_check.h"
+#include "engine/tasks/exercise_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "support/popup_menu_answerer.h"
 
 #include "desktop/live_label.h"
-#include "exercise_texts.h"
-#include "exercises/card_print_dialog.h"
+#include "engine/tasks/exercise_texts.h"
+#include "cards/card_print_dialog.h"
 #include "exercises/exercise_window.h"
 
 #include <QComboBox>

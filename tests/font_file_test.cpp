@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "font_file.h"
+#include "engine/code/font_file.h"
 
 #include <gtest/gtest.h>
 

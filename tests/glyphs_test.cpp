@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "comparison_state.h"
-#include "glyphs.h"
+#include "engine/walk/comparison_state.h"
+#include "engine/walk/glyphs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The folders of ui/ stand in layers: desktop/ at the bottom, board/ on it, each window's own
-# folder (lab/, …) on those, and the two main windows in ui/ itself on top. A file includes from
-# its own folder and the layers below it, never from above or from a sibling window's folder;
-# engine/ includes no Qt at all. Prints every include that breaks this, and fails if any does.
+# The folders of ui/ stand in layers: desktop/ at the bottom, board/ and modules/ (the interfaces
+# of the windows loaded when first asked for) on it, each window's own folder (lab/, …) on those, and the two main windows in ui/ itself on top. engine/ stands in
+# layers too: common/ at the bottom, walk/ on it, code/ on that, tasks/ and channel/ side by side
+# on top; its includes name their folder ("engine/walk/glyphs.h"). A file includes from its own
+# folder and the layers below it, never from above or from a sibling's folder; engine/ includes
+# nothing of ui/ or app/ and no Qt at all. Prints every include that breaks this, and fails if
+# any does.
 set -euo pipefail
 root=${1:?usage: layering_test.sh SOURCE_DIR}
 cd "$root"
 
+engine_rank() { # the layer of a folder under engine/; empty for one it does not know
+    case $1 in
+        common) echo 0 ;;
+        walk) echo 1 ;;
+        code) echo 2 ;;
+        tasks|channel) echo 3 ;;
+    esac
+}
+
 rank() { # the layer of a folder under ui/, or of ui/ itself
     case $1 in
         desktop) echo 0 ;;
-        board) echo 1 ;;
+        board|modules) echo 1 ;;
         .) echo 3 ;;
         *) echo 2 ;;
     esac
@@ -24,6 +36,7 @@ while IFS= read -r file; do
     while IFS=: read -r line text; do
         target=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$text")
         case $target in
+            engine/*) continue ;; # the engine is below every folder of ui/
             */*) to=${target%%/*} ;;
             Menu.h|Unit3.h) to=. ;;
             *) continue ;; # engine headers and the file's own resources
@@ -37,6 +50,28 @@ while IFS= read -r file; do
     done < <(grep -n '^#include "' "$file" || true)
 done < <(find ui -name '*.h' -o -name '*.cpp' | sort)
 
+while IFS= read -r file; do
+    folder=$(dirname "${file#engine/}")
+    own=$(engine_rank "$folder")
+    if [ -z "$own" ]; then
+        echo "layering: $file stands in engine/$folder/, which has no place among the engine's layers"
+        faults=$((faults + 1))
+        continue
+    fi
+    while IFS=: read -r line text; do
+        target=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$text")
+        to=$(cut -d/ -f2 <<<"$target")
+        to_rank=$(engine_rank "$to")
+        if [ "${target%%/*}" != engine ] || [ -z "$to_rank" ]; then
+            echo "layering: $file:$line includes \"$target\", which is not a folder of the engine"
+            faults=$((faults + 1))
+        elif [ "$to" != "$folder" ] && [ "$to_rank" -ge "$own" ]; then
+            echo "layering: $file:$line includes \"$target\" from a layer not below engine/$folder/"
+            faults=$((faults + 1))
+        fi
+    done < <(grep -n '^#include "' "$file" || true)
+done < <(find engine -name '*.h' -o -name '*.cpp' | sort)
+
 while IFS= read -r hit; do
     echo "layering: engine/ must not use Qt: $hit"
     faults=$((faults + 1))
@@ -46,4 +81,4 @@ if [ "$faults" -gt 0 ]; then
     echo "layering: $faults include(s) break the layers"
     exit 1
 fi
-echo "layering: every include in ui/ points to its own folder or a layer below"
+echo "layering: every include in ui/ and engine/ points to its own folder or a layer below"

@@ -14,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
 
 app_id=org.tochkomer.Tochkomer
+# The windows loaded when first asked for, in the program's own library folder.
+module_dir=usr/lib/$(gcc -print-multiarch)/tochkomer
 passed=0
 failed=0
 check() { # description command...
@@ -25,7 +27,8 @@ has_files() { # root
   for f in usr/bin/tochkomer usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
            usr/share/icons/hicolor/32x32/apps/tochkomer.png usr/share/icons/hicolor/scalable/apps/tochkomer.svg \
            usr/share/man/man1/tochkomer.1.gz usr/share/man/ru/man1/tochkomer.1.gz \
-           usr/share/doc/tochkomer/copyright usr/share/doc/tochkomer/changelog.gz; do
+           usr/share/doc/tochkomer/copyright usr/share/doc/tochkomer/changelog.gz \
+           "$module_dir/libtochkomer_channel.so" "$module_dir/libtochkomer_cards.so"; do
     [ -e "$1/$f" ] || { echo "missing: $f"; missing=1; }
   done
   [ -x "$1/usr/bin/tochkomer" ] || { echo "not executable: usr/bin/tochkomer"; missing=1; }
@@ -37,14 +40,18 @@ entry_matches_files() { # root: the entry starts the installed program and names
   grep -qx 'StartupWMClass=tochkomer' "$entry" &&
   grep -qx 'Name\[ru\]=Точкомер' "$entry" && grep -qx 'Categories=Education;Math;' "$entry"
 }
-hardened() { # binary: each property Debian's build flags give, named where it is missing
-  local binary=$1 missing=() symbols
+hardened() { # binary [module]: each property Debian's build flags give, named where it is missing
+  local binary=$1 kind=${2:-program} missing=() symbols
   symbols=$(readelf --dyn-syms -W "$binary")
-  readelf -h "$binary" | grep -q 'Type: *DYN' && readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || missing+=(PIE)
+  readelf -h "$binary" | grep -q 'Type: *DYN' || missing+=("position-independent")
+  [ "$kind" = module ] || readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' || missing+=(PIE)
   readelf -l -W "$binary" | grep -q GNU_RELRO || missing+=(RELRO)
   readelf -d "$binary" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || missing+=(BIND_NOW)
   grep -q '__stack_chk_fail' <<<"$symbols" || missing+=("stack protector")
-  grep -Eq '__[a-z]+_chk@' <<<"$symbols" || missing+=(fortify)
+  # A module may have no call the compiler could check; Debian's own rule (lintian's) then holds.
+  grep -Eq '__[a-z]+_chk@' <<<"$symbols" ||
+    { [ "$kind" = module ] && ! lintian -I --tags hardening-no-fortify-functions "$deb" 2>/dev/null | grep -qF "${binary#"$work/root/"}"; } ||
+    missing+=(fortify)
   readelf -l -W "$binary" | grep GNU_STACK | grep -qv 'RWE' || missing+=("non-executable stack")
   [ ${#missing[@]} -eq 0 ] || { echo "not hardened: ${missing[*]}"; return 1; }
 }
@@ -106,6 +113,22 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 li
 done
 check "the package does not depend on qt6-qpa-plugins" eval '! depends_on qt6-qpa-plugins'
 check "the packaged program is hardened" hardened "$work/root/usr/bin/tochkomer"
+for module in channel cards; do
+  check "the packaged $module module is hardened" hardened "$work/root/$module_dir/libtochkomer_$module.so" module
+done
+# What only the modules' windows use is not loaded at every start.
+links_only_widgets() { # binary
+  local heavy
+  heavy=$(ldd "$1" | grep -Eo 'libQt6(Charts|Svg|PrintSupport|OpenGL)[A-Za-z]*\.so[.0-9]*' || true)
+  [ -z "$heavy" ] || { echo "the program links $heavy"; return 1; }
+}
+check "the packaged program links none of Qt Charts, Svg, Print Support, OpenGL" \
+  links_only_widgets "$work/root/usr/bin/tochkomer"
+# The program finds its modules where the package puts them, through the path built into it.
+finds_modules() { # root
+  strings -e l "$1/usr/bin/tochkomer" | grep -qx "../lib/$(gcc -print-multiarch)/tochkomer"
+}
+check "the packaged program looks for its modules where the package puts them" finds_modules "$work/root"
 check "a second build of the same sources gives the same package" same_package_again
 check "lintian finds no error and no warning" lintian_clean
 

@@ -4,7 +4,7 @@
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
 
-#include "exercises/card_print_dialog.h"
+#include "cards/card_print_dialog.h"
 #include "exercises/exercise_window.h"
 
 #include <QComboBox>

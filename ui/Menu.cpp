@@ -8,7 +8,7 @@
 #include "desktop/show_message.h"
 #include "desktop/system_colors.h"
 #include "desktop/window_font.h"
-#include "step_commands.h"
+#include "engine/walk/step_commands.h"
 
 #include <QMenuBar>
 

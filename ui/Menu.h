@@ -2,15 +2,15 @@
 #pragma once
 
 #include "board/board_view.h"
-#include "channel/channel_access.h"
+#include "modules/channel_access.h"
 #include "exercises/exercise_access.h"
-#include "comparison_state.h"
+#include "engine/walk/comparison_state.h"
 #include "desktop/button_mnemonics.h"
 #include "desktop/minimise_together.h"
 #include "desktop/outer_size_fitter.h"
 #include "desktop/return_activation.h"
 #include "desktop/status_label.h"
-#include "engine_output.h"
+#include "engine/walk/engine_output.h"
 #include "lab/code_lab_access.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "font_file.h"
+#include "engine/code/font_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "comparison_state.h"
-#include "engine_output.h"
+#include "engine/walk/comparison_state.h"
+#include "engine/walk/engine_output.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "comparison_state.h"
-#include "step_commands.h"
+#include "engine/walk/comparison_state.h"
+#include "engine/walk/step_commands.h"
 #include "support/recording_output.h"
 
 namespace tochkomer::testing {

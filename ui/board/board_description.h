@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "comparison_state.h"
+#include "engine/walk/comparison_state.h"
 
 #include <QString>
 

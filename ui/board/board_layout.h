@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "glyphs.h"
+#include "engine/walk/glyphs.h"
 
 namespace tochkomer::board {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/canvas.h"
-#include "comparison_state.h"
+#include "engine/walk/comparison_state.h"
 
 namespace tochkomer {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel/channel_charts.h"
 
-#include "channel_report.h"
+#include "engine/channel/channel_report.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel/channel_texts.h"
 
-#include "channel_report.h"
+#include "engine/channel/channel_report.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "board/font_file_reader.h"
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
-#include "channel_report.h"
+#include "engine/channel/channel_report.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 

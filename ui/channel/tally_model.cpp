@@ -2,7 +2,7 @@
 #include "channel/tally_model.h"
 
 #include "channel/channel_texts.h"
-#include "channel_report.h"
+#include "engine/channel/channel_report.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "channel_experiment.h"
+#include "engine/channel/channel_experiment.h"
 
 #include <QAbstractTableModel>
 

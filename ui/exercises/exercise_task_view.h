@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/dot_grid_view.h"
-#include "exercise_check.h"
+#include "engine/tasks/exercise_check.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -5,9 +5,10 @@
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
 #include "desktop/save_question.h"
-#include "exercise_results.h"
-#include "exercise_texts.h"
-#include "exercises/card_print_dialog.h"
+#include "engine/tasks/exercise_results.h"
+#include "engine/tasks/exercise_texts.h"
+#include "modules/module_loader.h"
+#include "modules/window_modules.h"
 
 #include <QAction>
 #include <QDir>
@@ -390,8 +391,11 @@ bool ExerciseWindow::maySetAsideResults()
 void ExerciseWindow::printCards()
 {
     VariantParse first = parseVariant(variant_.text().toStdString());
-    CardPrintDialog dialog(first.problem.empty() ? first.variant : FirstVariant, this);
-    dialog.exec();
+    QString error;
+    if (auto* cards = loadModuleAs<CardsModule>(CardsModuleName, error))
+        cards->makeCards(*this, first.problem.empty() ? first.variant : FirstVariant);
+    else
+        reportModuleMissing(QStringLiteral("Печать карточек"), error);
 }
 
 void ExerciseWindow::complain(const QString& text)

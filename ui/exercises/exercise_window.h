@@ -3,7 +3,7 @@
 
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
-#include "exercise_session.h"
+#include "engine/tasks/exercise_session.h"
 #include "exercises/exercise_task_view.h"
 #include "exercises/results_model.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/results_model.h"
 
-#include "exercise_texts.h"
+#include "engine/tasks/exercise_texts.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "exercise_session.h"
+#include "engine/tasks/exercise_session.h"
 
 #include <QAbstractTableModel>
 

@@ -7,8 +7,8 @@
 #include "desktop/program_settings.h"
 #include "desktop/save_question.h"
 #include "desktop/window_placement.h"
-#include "distance_table_text.h"
-#include "font_file.h"
+#include "engine/code/distance_table_text.h"
+#include "engine/code/font_file.h"
 #include "lab/code_lab_texts.h"
 #include "lab/distance_cell_delegate.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "code_analysis.h"
+#include "engine/code/code_analysis.h"
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 #include "lab/distance_table_model.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "code_analysis.h"
+#include "engine/code/code_analysis.h"
 
 #include <QString>
 #include <QUndoCommand>

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/code/code_analysis.h"
+#include "engine/common/random_source.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tochkomer {
+
+// A code as the channel sees it: each digit's word as the bits of one integer (dot k is bit
+// k), so that a distance is the popcount of an XOR. `length` dots make a word: 35 for a font,
+// fewer for small codes worked by hand.
+using CodeWord = std::uint64_t;
+struct CodeBook {
+    std::array<CodeWord, DigitCount> words{};
+    int length = GlyphDots;
+};
+CodeBook codeBookOf(const Font& font);
+
+// What became of one word sent through the noisy channel and decoded to the nearest code word.
+enum class Outcome : int {
+    Intact,       // received as sent
+    Corrected,    // changed, seen, and decoded to the sent digit
+    Miscorrected, // changed, seen, and decoded to another digit
+    Tie,          // changed, seen, but several digits are nearest: not decoded
+    Undetected,   // changed into another digit's code word: unseen
+};
+inline constexpr int OutcomeCount = 5;
+
+// `decoded` is the digit decoding gives, or -1 for a tie.
+Outcome transmissionOutcome(const CodeBook& code, int sent, CodeWord received, int* decoded = nullptr);
+
+// The channel's noise: every dot of a word flips on its own with probability p. Seven dots are
+// drawn at a time from an alias table of their 128 patterns, one random number each.
+class ChannelNoise {
+public:
+    ChannelNoise(double flipProbability, int length);
+    CodeWord draw(RandomSource& random) const
+    {
+        CodeWord flips = 0;
+        for (int chunk = 0; chunk < chunks_; ++chunk) {
+            const std::uint64_t r = random.next();
+            const unsigned pattern = unsigned(r >> 57);
+            // Chosen without a branch: which way it goes is the noise itself.
+            const unsigned own = unsigned((r & 0xFFFFFFFFu) < threshold_[pattern]);
+            const unsigned chosen = alias_[pattern] ^ ((pattern ^ alias_[pattern]) & (0u - own));
+            flips |= CodeWord(chosen) << (7 * chunk);
+        }
+        return flips & mask_;
+    }
+
+private:
+    int chunks_;
+    CodeWord mask_;
+    std::array<std::uint64_t, 128> threshold_{}; // out of 2^32
+    std::array<std::uint8_t, 128> alias_{};
+};
+
+struct ChannelRun {
+    double flipProbability = 0.01; // 0 to 0.5
+    std::uint64_t words = 100'000;  // 1 to MaxChannelWords
+    std::uint64_t seed = 1;
+};
+inline constexpr std::uint64_t MaxChannelWords = 10'000'000;
+
+// What is wrong with the run's parameters, in Russian, or nothing.
+std::optional<std::string> channelRunError(const ChannelRun& run);
+
+struct Transmission {
+    int sent;
+    CodeWord received;
+    int decoded; // -1 for a tie
+    Outcome outcome;
+};
+
+struct ChannelTally {
+    std::array<std::uint64_t, OutcomeCount> counts{};
+    std::vector<Transmission> samples; // the first few transmissions, to be drawn
+    std::uint64_t total() const;
+};
+
+// Sends `run.words` random digits through the channel: the same seed gives the same tally.
+// `progress`, if given, hears the number of words sent after each block, and stops the run by
+// returning false; a stopped run has no tally. Memory does not grow with the number of words.
+std::optional<ChannelTally> simulateChannel(const CodeBook& code, const ChannelRun& run, std::size_t samples = 0,
+                                            const std::function<bool(std::uint64_t sent)>& progress = {});
+
+// Error patterns counted by weight and outcome, summed over the ten sent digits, for every
+// weight up to maxWeight. Patterns that flip the same number of dots in each class of dots
+// that all ten words treat alike (the same column of bits) fare alike, and are counted at once.
+struct DecodingCounts {
+    int length = GlyphDots;
+    int maxWeight = 0;
+    std::array<std::array<double, 65>, OutcomeCount> patterns{};
+};
+DecodingCounts countDecodingOutcomes(const CodeBook& code, int maxWeight);
+
+// The largest weight whose counting visits at most `budget` classes of patterns.
+int affordableWeight(const CodeBook& code, double budget);
+
+// P(X > above) for X ~ Binomial(n, p).
+double binomialTail(int n, int above, double p);
+
+// The probability of each outcome at flip probability p. Intact and undetected are exact
+// sums; the decoding outcomes (corrected, miscorrected, tie) count the patterns of up to
+// counts.maxWeight flipped dots, so each lies between its value and its value plus
+// `decodingRemainder`, the chance of more flips than that.
+struct ExactRates {
+    std::array<double, OutcomeCount> rates{};
+    double decodingRemainder = 0;
+    bool decodingExact() const { return decodingRemainder < 1e-9; }
+};
+ExactRates exactRates(const CodeBook& code, const DecodingCounts& counts, double p);
+
+} // namespace tochkomer

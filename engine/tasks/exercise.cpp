@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/tasks/exercise.h"
+
+#include "engine/tasks/design_search.h"
+#include "engine/common/random_source.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tochkomer {
+
+namespace {
+
+// Level 1 asks only about pairs at least this far apart: glyphs that plainly differ.
+constexpr int FarPairDistance = 12;
+// A design task never needs more flips than a student can try by hand.
+constexpr int MostDesignFlips = 4;
+
+// Every task has a seed of its own, so that a task does not change when others are added or
+// answered differently.
+std::uint64_t seedOf(int variant, int level, int serial)
+{
+    return std::uint64_t(variant) << 32 | std::uint64_t(level) << 24 | std::uint64_t(serial);
+}
+
+std::vector<DigitPair> allPairs()
+{
+    std::vector<DigitPair> pairs;
+    for (int first = 0; first < DigitCount; ++first)
+        for (int second = first + 1; second < DigitCount; ++second)
+            pairs.push_back({first, second});
+    return pairs;
+}
+
+// `count` different numbers below `size`, drawn by a partial shuffle, in the order drawn.
+std::vector<int> drawDistinct(RandomSource& random, int size, int count)
+{
+    std::vector<int> pool(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i)
+        pool[std::size_t(i)] = i;
+    for (int i = 0; i < count; ++i)
+        std::swap(pool[std::size_t(i)], pool[std::size_t(i + int(random.below(std::uint32_t(size - i))))]);
+    return {pool.begin(), pool.begin() + count};
+}
+
+std::vector<int> drawDigits(RandomSource& random, int count)
+{
+    std::vector<int> drawn = drawDistinct(random, DigitCount, count);
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+}
+
+void makePairDistance(Exercise& task, RandomSource& random, bool farOnly)
+{
+    const Font font = programFont();
+    std::vector<DigitPair> pairs;
+    for (const DigitPair pair : allPairs())
+        if (!farOnly || wordDistance(font[pair.first], font[pair.second]) >= FarPairDistance)
+            pairs.push_back(pair);
+    const DigitPair pair = pairs[random.below(std::uint32_t(pairs.size()))];
+    task.font = font;
+    task.digits = {pair.first, pair.second};
+    task.distance = wordDistance(font[pair.first], font[pair.second]);
+    for (int dot = 0; dot < GlyphDots; ++dot)
+        task.differing[dot] = font[pair.first][dot] != font[pair.second][dot];
+}
+
+void makeSmallCode(Exercise& task, RandomSource& random)
+{
+    for (;;) {
+        task.font = programFont();
+        task.digits = drawDigits(random, 3 + int(random.below(4)));
+        // Half the codes have a few dots changed, so that the program's own table does not
+        // give the answer away.
+        if (random.below(2) == 1) {
+            const int changes = 1 + int(random.below(3));
+            for (int i = 0; i < changes; ++i) {
+                const int digit = task.digits[random.below(std::uint32_t(task.digits.size()))];
+                const int dot = int(random.below(GlyphDots));
+                task.font[digit][dot] ^= 1;
+            }
+        }
+        const SubcodeAnalysis analysis = analyseSubcode(task.font, task.digits);
+        if (analysis.distance == 0)
+            continue; // two equal words make no code
+        task.distance = analysis.distance;
+        task.closest = analysis.closest;
+        return;
+    }
+}
+
+void makeDecoding(Exercise& task, RandomSource& random)
+{
+    task.font = programFont();
+    task.digits.resize(DigitCount);
+    for (int digit = 0; digit < DigitCount; ++digit)
+        task.digits[digit] = digit;
+    // Dots flipped at random nearly always decode right; half the tasks flip dots on the way to
+    // a near digit instead, which makes another code word or a word halfway between the two.
+    const int mode = int(random.below(4));
+    if (mode < 2) {
+        task.sentDigit = int(random.below(DigitCount));
+        task.received = task.font[task.sentDigit];
+        for (const int dot : drawDistinct(random, GlyphDots, 1 + int(random.below(3))))
+            task.received[dot] ^= 1;
+    } else {
+        const bool halfway = mode == 3;
+        std::vector<DigitPair> near;
+        for (const DigitPair pair : allPairs()) {
+            const int d = wordDistance(task.font[pair.first], task.font[pair.second]);
+            if (halfway ? d % 2 == 0 && d / 2 <= 3 : d <= 3)
+                near.push_back(pair);
+        }
+        const DigitPair pair = near[random.below(std::uint32_t(near.size()))];
+        const bool fromFirst = random.below(2) == 0;
+        task.sentDigit = fromFirst ? pair.first : pair.second;
+        const Glyph& toward = task.font[fromFirst ? pair.second : pair.first];
+        std::vector<int> differing;
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            if (task.font[task.sentDigit][dot] != toward[dot])
+                differing.push_back(dot);
+        const int flips = halfway ? int(differing.size()) / 2 : int(differing.size());
+        task.received = task.font[task.sentDigit];
+        for (const int i : drawDistinct(random, int(differing.size()), flips))
+            task.received[differing[std::size_t(i)]] ^= 1;
+    }
+    const ReceivedAnalysis analysis = analyseReceived(task.font, task.sentDigit, task.received);
+    if (analysis.detection == Detection::Undetected)
+        task.decodesTo = DecodesUnnoticed;
+    else if (analysis.correction == Correction::Tie)
+        task.decodesTo = DecodesToTie;
+    else
+        task.decodesTo = analysis.nearest.front();
+}
+
+void makeDesign(Exercise& task, RandomSource& random)
+{
+    task.font = programFont();
+    for (;;) {
+        task.digits = drawDigits(random, 3 + int(random.below(3)));
+        const SubcodeAnalysis analysis = analyseSubcode(task.font, task.digits);
+        // Only a digit in every closest pair can raise the distance by changing alone.
+        std::vector<int> candidates;
+        for (const int digit : task.digits)
+            if (std::all_of(analysis.closest.begin(), analysis.closest.end(),
+                            [digit](DigitPair p) { return p.first == digit || p.second == digit; }))
+                candidates.push_back(digit);
+        if (candidates.empty())
+            continue;
+        task.designDigit = candidates[random.below(std::uint32_t(candidates.size()))];
+        task.distance = analysis.distance;
+        task.target = analysis.distance + 1 + int(random.below(2));
+        const std::optional<Glyph> flips = fewestDesignFlips(task.font, task.digits, task.designDigit, task.target);
+        if (!flips)
+            continue;
+        const int count = int(std::count(flips->begin(), flips->end(), 1));
+        if (count > MostDesignFlips)
+            continue;
+        task.designFlips = *flips;
+        task.fewestFlips = count;
+        return;
+    }
+}
+
+} // namespace
+
+Font programFont()
+{
+    return Glyphs;
+}
+
+ExerciseKind kindOfLevel(int level)
+{
+    if (level < FirstLevel || level > LastLevel)
+        throw std::out_of_range("no such level");
+    return ExerciseKind(level);
+}
+
+SubcodeAnalysis analyseSubcode(const Font& font, const std::vector<int>& digits)
+{
+    SubcodeAnalysis analysis;
+    analysis.distance = GlyphDots + 1;
+    for (std::size_t a = 0; a < digits.size(); ++a) {
+        for (std::size_t b = a + 1; b < digits.size(); ++b) {
+            const DigitPair pair{std::min(digits[a], digits[b]), std::max(digits[a], digits[b])};
+            const int d = wordDistance(font[pair.first], font[pair.second]);
+            if (d < analysis.distance) {
+                analysis.distance = d;
+                analysis.closest.clear();
+            }
+            if (d == analysis.distance)
+                analysis.closest.push_back(pair);
+        }
+    }
+    std::sort(analysis.closest.begin(), analysis.closest.end(), [](DigitPair x, DigitPair y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
+    return analysis;
+}
+
+Exercise makeExercise(int variant, int level, int serial)
+{
+    if (variant < FirstVariant || variant > LastVariant)
+        throw std::out_of_range("no such variant");
+    Exercise task;
+    task.kind = kindOfLevel(level);
+    task.level = level;
+    task.variant = variant;
+    task.serial = serial;
+    RandomSource random(seedOf(variant, level, serial));
+    switch (task.kind) {
+    case ExerciseKind::PairDistance:
+        makePairDistance(task, random, true);
+        break;
+    case ExerciseKind::DifferingDots:
+        makePairDistance(task, random, false);
+        break;
+    case ExerciseKind::SmallCode:
+        makeSmallCode(task, random);
+        break;
+    case ExerciseKind::DistancePower:
+        task.givenDistance = 1 + int(random.below(10));
+        task.detects = detectableErrors(task.givenDistance);
+        task.corrects = correctableErrors(task.givenDistance);
+        break;
+    case ExerciseKind::Decoding:
+        makeDecoding(task, random);
+        break;
+    case ExerciseKind::Design:
+        makeDesign(task, random);
+        break;
+    }
+    return task;
+}
+
+std::vector<Exercise> cardExercises(int variant)
+{
+    std::vector<Exercise> tasks;
+    for (int level = FirstLevel; level <= LastLevel; ++level)
+        tasks.push_back(makeExercise(variant, level, 0));
+    return tasks;
+}
+
+} // namespace tochkomer

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/code/code_analysis.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tochkomer {
+
+// What a task asks. The numbers are those the task cards and saved results use.
+enum class ExerciseKind {
+    PairDistance = 1,  // how far apart two digits' words are
+    DifferingDots = 2, // which dots of two words differ, marked on a grid
+    SmallCode = 3,     // a code of 3 to 6 digits: its distance and the pairs at it
+    DistancePower = 4, // what a distance always detects and corrects
+    Decoding = 5,      // what a received word decodes to
+    Design = 6,        // the fewest flips of one word that raise a code's distance to a target
+};
+
+inline constexpr int FirstLevel = 1;
+inline constexpr int LastLevel = 6;
+inline constexpr int FirstVariant = 1;
+inline constexpr int LastVariant = 99999;
+
+// A decoding task's answer is a digit, or one of these.
+inline constexpr int DecodesToTie = 10;      // several words are nearest: it cannot be corrected
+inline constexpr int DecodesUnnoticed = 11;  // it is a code word: the error does not show
+
+// One task, with everything needed to show it and its right answer.
+struct Exercise {
+    ExerciseKind kind = ExerciseKind::PairDistance;
+    int level = FirstLevel;
+    int variant = FirstVariant;
+    int serial = 0;           // which of the level's tasks in this variant, from 0
+
+    Font font{};              // the code's words: the program's font or one with a few dots changed
+    std::vector<int> digits;  // the digits in the task, ascending: a pair, a small code, or all ten
+    int givenDistance = 0;    // DistancePower: the code's distance d
+    int sentDigit = 0;        // Decoding: the digit sent
+    Glyph received{};         // Decoding: the word received
+    int designDigit = 0;      // Design: the digit whose dots may be flipped
+    int target = 0;           // Design: the distance to reach
+
+    // The right answer, worked out when the task is made.
+    int distance = 0;                  // PairDistance, SmallCode: the distance asked for; Design: the
+                                       // code's distance before any flip
+    Glyph differing{};                 // DifferingDots: 1 where the pair differ
+    std::vector<DigitPair> closest;    // SmallCode: the pairs at the distance, in walk order
+    int detects = 0;                   // DistancePower
+    int corrects = 0;                  // DistancePower
+    int decodesTo = 0;                 // Decoding: a digit, DecodesToTie or DecodesUnnoticed
+    Glyph designFlips{};               // Design: one way with the fewest flips
+    int fewestFlips = 0;               // Design
+};
+
+// The kind of task a level gives: the levels run from far-apart pairs to design.
+ExerciseKind kindOfLevel(int level);
+
+// The task `serial` of `level` in `variant`. The same three numbers give the same task with
+// every compiler and every later version of the program: the numbers come from the program's
+// own generator, and nothing else goes in.
+Exercise makeExercise(int variant, int level, int serial);
+
+// A printed card's tasks: the first task of every level, as a session of the variant gives them.
+std::vector<Exercise> cardExercises(int variant);
+
+// The distance of the code made of `digits`' words of `font`, and its pairs at that distance.
+struct SubcodeAnalysis {
+    int distance = 0;
+    std::vector<DigitPair> closest;
+};
+SubcodeAnalysis analyseSubcode(const Font& font, const std::vector<int>& digits);
+
+// The program's own font as a code.
+Font programFont();
+
+} // namespace tochkomer

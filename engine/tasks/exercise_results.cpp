@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/tasks/exercise_results.h"
+
+#include "engine/tasks/exercise_texts.h"
+
+#include <cstdio>
+
+namespace tochkomer {
+
+namespace {
+
+constexpr std::size_t LongestName = 100;  // bytes of UTF-8
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A field as CSV quotes it. A text a spreadsheet would take for a formula gets an apostrophe
+// before it, so that opening the file runs nothing a student typed.
+std::string field(const std::string& text)
+{
+    std::string safe = text;
+    if (!safe.empty() && std::string("=+-@").find(safe.front()) != std::string::npos)
+        safe.insert(0, "'");
+    std::string quoted = "\"";
+    for (const char c : safe)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string seconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> studentNameProblem(const std::string& name)
+{
+    const std::string name_ = trimmed(name);
+    if (name_.empty())
+        return "Введите имя и фамилию ученика.";
+    if (name_.find('/') != std::string::npos || name_.find('\\') != std::string::npos)
+        return "Имя не может содержать знаки «/» и «\\».";
+    for (std::size_t i = 0; i < name_.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name_[i]);
+        // C0 controls, DEL, and the C1 controls that UTF-8 writes as C2 80 to C2 9F.
+        const bool c1 = byte == 0xC2 && i + 1 < name_.size() && static_cast<unsigned char>(name_[i + 1]) <= 0x9F &&
+                        static_cast<unsigned char>(name_[i + 1]) >= 0x80;
+        if (byte < 0x20 || byte == 0x7F || c1)
+            return "Имя не может содержать управляющие символы (табуляцию, перевод строки и подобные).";
+    }
+    if (name_ == "." || name_ == "..")
+        return "Имя не может состоять из одних точек.";
+    if (name_.size() > LongestName)
+        return "Имя слишком длинное: не больше 100 байт (около 50 русских букв).";
+    return std::nullopt;
+}
+
+VariantParse parseVariant(const std::string& text)
+{
+    const std::string digits = trimmed(text);
+    const std::string range = "от " + std::to_string(FirstVariant) + " до " + std::to_string(LastVariant);
+    if (digits.empty())
+        return {0, "Введите номер варианта: целое число " + range + "."};
+    long long value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return {0, "Номер варианта — целое число " + range + ", без других знаков."};
+        value = value * 10 + (c - '0');
+        if (value > LastVariant)
+            return {0, "Такого варианта нет: номер должен быть " + range + "."};
+    }
+    if (value < FirstVariant)
+        return {0, "Такого варианта нет: номер должен быть " + range + "."};
+    return {int(value), {}};
+}
+
+std::string resultsCsv(const std::string& student, const ExerciseSession& session)
+{
+    std::string csv = "\xEF\xBB\xBF";
+    csv += "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из\n";
+    const std::string who = field(trimmed(student)) + "," + std::to_string(session.variant()) + ",";
+    int number = 0;
+    double totalSeconds = 0;
+    for (const ExerciseRecord& record : session.records()) {
+        totalSeconds += record.seconds;
+        csv += who + std::to_string(++number) + "," + std::to_string(record.task.level) + "," +
+               field(taskText(record.task)) + "," +
+               field(record.answer ? answerText(record.task, *record.answer) : "пропущено") + "," +
+               field(rightAnswerText(record.task)) + "," + seconds(record.seconds) + "," +
+               std::to_string(record.verdict.points) + "," + std::to_string(PointsPerTask) + "\n";
+    }
+    csv += who + ",," + field("Итого") + ",,," + seconds(totalSeconds) + "," + std::to_string(session.points()) + "," +
+           std::to_string(session.maxPoints()) + "\n";
+    return csv;
+}
+
+std::string resultsFileName(const std::string& student, int variant)
+{
+    return trimmed(student) + ", вариант " + std::to_string(variant) + ".csv";
+}
+
+} // namespace tochkomer

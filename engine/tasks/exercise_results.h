@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/tasks/exercise_session.h"
+
+#include <optional>
+#include <string>
+
+namespace tochkomer {
+
+// What is wrong with a student's name, in a sentence; nothing when it will do. The name goes
+// into the results and a file name, so it may not be empty, hold a slash or control characters,
+// or run longer than a line.
+std::optional<std::string> studentNameProblem(const std::string& name);
+
+// A variant number typed in, or what is wrong with it.
+struct VariantParse {
+    int variant = 0;
+    std::string problem;  // empty when `variant` holds the number
+};
+VariantParse parseVariant(const std::string& text);
+
+// The run's answers as a UTF-8 CSV table, with a byte-order mark so that spreadsheets take
+// it as UTF-8, a header row, a row a task and a total row.
+std::string resultsCsv(const std::string& student, const ExerciseSession& session);
+
+// A file name for the results: "Иванова Анна, вариант 17.csv".
+std::string resultsFileName(const std::string& student, int variant);
+
+} // namespace tochkomer

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cards/card_sheets.h"
+
+#include "engine/tasks/exercise.h"
+#include "engine/tasks/exercise_texts.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tochkomer {
+
+namespace {
+
+// A glyph's width and height, and the gap after it, in dot pitches.
+constexpr double GlyphWidth = GlyphColumns - 1 + 0.8;
+constexpr double GlyphHeight = GlyphRows - 1 + 0.8;
+constexpr double GlyphGap = 1.6;
+constexpr double CaptionHeight = 1.8;
+constexpr int KeysPerPage = 6;
+
+struct Page {
+    QPainter& painter;
+    QRectF area;
+    double mm;  // device pixels in a millimetre
+};
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QFont fontOf(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+struct Drawn {
+    Glyph dots{};
+    QString caption;
+};
+
+// A row of glyphs from `topLeft`, with captions under them, as large as fits `size` up to a
+// pitch of `largest` millimetres. Lit dots are solid black, dark ones a thin ring, so that the
+// card reads in black and white and a pencil mark shows on any dot.
+void drawGlyphRow(const Page& page, QPointF topLeft, QSizeF size, const std::vector<Drawn>& glyphs, double largest)
+{
+    if (glyphs.empty())
+        return;
+    const double count = double(glyphs.size());
+    const double pitch = std::min({largest * page.mm, size.width() / (count * (GlyphWidth + GlyphGap)),
+                                   size.height() / (GlyphHeight + CaptionHeight)});
+    const double dot = 0.8 * pitch;
+    QPainter& painter = page.painter;
+    painter.setFont(fontOf(std::max(7.0, pitch / page.mm * 3.0)));
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const QPointF origin = topLeft + QPointF(double(i) * (GlyphWidth + GlyphGap) * pitch, 0);
+        for (int k = 0; k < GlyphDots; ++k) {
+            const QRectF disc(origin + QPointF((k % GlyphColumns) * pitch, (k / GlyphColumns) * pitch), QSizeF(dot, dot));
+            if (glyphs[i].dots[k]) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Qt::black);
+            } else {
+                painter.setPen(QPen(Qt::gray, 0.15 * page.mm));
+                painter.setBrush(Qt::NoBrush);
+            }
+            painter.drawEllipse(disc);
+        }
+        painter.setPen(Qt::black);
+        const QRectF caption(origin + QPointF(-pitch, GlyphHeight * pitch), QSizeF((GlyphWidth + 2) * pitch, CaptionHeight * pitch));
+        painter.drawText(caption, Qt::AlignCenter, glyphs[i].caption);
+    }
+}
+
+std::vector<Drawn> glyphsOf(const Exercise& task)
+{
+    std::vector<Drawn> glyphs;
+    const auto word = [&](int digit) { return Drawn{task.font[digit], QString::number(digit)}; };
+    switch (task.kind) {
+    case ExerciseKind::PairDistance:
+        for (const int digit : task.digits)
+            glyphs.push_back(word(digit));
+        break;
+    case ExerciseKind::DifferingDots:
+        for (const int digit : task.digits)
+            glyphs.push_back(word(digit));
+        glyphs.push_back({Glyph{}, QStringLiteral("ответ")});
+        break;
+    case ExerciseKind::SmallCode:
+        for (const int digit : task.digits)
+            glyphs.push_back(word(digit));
+        break;
+    case ExerciseKind::DistancePower: break;
+    case ExerciseKind::Decoding:
+        glyphs.push_back({task.received, QStringLiteral("принято")});
+        for (const int digit : task.digits)
+            glyphs.push_back(word(digit));
+        break;
+    case ExerciseKind::Design:
+        for (const int digit : task.digits)
+            if (digit != task.designDigit)
+                glyphs.push_back(word(digit));
+        glyphs.push_back({task.font[task.designDigit], QString::number(task.designDigit)});
+        break;
+    }
+    return glyphs;
+}
+
+QString answerLine(const Exercise& task)
+{
+    switch (task.kind) {
+    case ExerciseKind::PairDistance: return QStringLiteral("Ответ: ______");
+    case ExerciseKind::DifferingDots: return QStringLiteral("Обведите на сетке «ответ» различающиеся точки.");
+    case ExerciseKind::SmallCode: return QStringLiteral("d = ______   пары: ______________________");
+    case ExerciseKind::DistancePower: return QStringLiteral("Обнаруживает: ______   Исправляет: ______");
+    case ExerciseKind::Decoding:
+        return QStringLiteral("Ответ: цифра ____, или «%1», или «%2».")
+            .arg(text(decodingChoiceText(DecodesToTie)), text(decodingChoiceText(DecodesUnnoticed)));
+    case ExerciseKind::Design:
+        return QStringLiteral("Обведите на последней сетке (цифра %1) точки, которые нужно изменить.").arg(task.designDigit);
+    }
+    return {};
+}
+
+void drawCard(const Page& page, int variant)
+{
+    QPainter& painter = page.painter;
+    const QRectF area = page.area;
+    painter.setPen(Qt::black);
+    painter.setFont(fontOf(16, true));
+    const QRectF heading(area.topLeft(), QSizeF(area.width(), 10 * page.mm));
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Вариант %1").arg(variant));
+    painter.setFont(fontOf(11));
+    painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
+
+    const std::vector<Exercise> tasks = cardExercises(variant);
+    const double top = heading.bottom() + 3 * page.mm;
+    const double band = (area.bottom() - top) / double(tasks.size());
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const Exercise& task = tasks[i];
+        const QRectF slot(area.left(), top + double(i) * band, area.width(), band - 2 * page.mm);
+        painter.setPen(Qt::black);
+        painter.setFont(fontOf(10));
+        const QString question = QStringLiteral("%1. %2").arg(i + 1).arg(text(taskText(task)));
+        const QRectF questionRect = painter.boundingRect(slot, Qt::TextWordWrap, question);
+        painter.drawText(slot, Qt::TextWordWrap, question);
+
+        // The answer line goes beside the glyphs where they leave room, else under them.
+        const std::vector<Drawn> glyphs = glyphsOf(task);
+        const QString answer = answerLine(task);
+        const double glyphTop = questionRect.bottom() + 1.5 * page.mm;
+        const double rowWidth = double(glyphs.size()) * (GlyphWidth + GlyphGap) * 3.6 * page.mm;
+        const double besideWidth = slot.width() - rowWidth - 4 * page.mm;
+        QRectF answerRect;
+        double glyphsBottom = slot.bottom();
+        if (besideWidth >= 70 * page.mm) {
+            answerRect = QRectF(slot.right() - besideWidth, glyphTop, besideWidth, slot.bottom() - glyphTop);
+            painter.drawText(answerRect, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, answer);
+        } else {
+            const QRectF wrapped = painter.boundingRect(QRectF(slot.left(), 0, slot.width(), slot.height()),
+                                                        Qt::TextWordWrap, answer);
+            answerRect = QRectF(slot.left(), slot.bottom() - wrapped.height(), slot.width(), wrapped.height());
+            painter.drawText(answerRect, Qt::AlignLeft | Qt::TextWordWrap, answer);
+            glyphsBottom = answerRect.top() - page.mm;
+        }
+        drawGlyphRow(page, QPointF(slot.left() + 2 * page.mm, glyphTop),
+                     QSizeF(slot.width() - 4 * page.mm, glyphsBottom - glyphTop), glyphs, 3.6);
+        painter.setPen(QPen(Qt::lightGray, 0.2 * page.mm));
+        painter.drawLine(QPointF(slot.left(), slot.bottom() + page.mm), QPointF(slot.right(), slot.bottom() + page.mm));
+    }
+}
+
+void drawKeys(const Page& page, int firstVariant, int from, int to)
+{
+    QPainter& painter = page.painter;
+    painter.setPen(Qt::black);
+    painter.setFont(fontOf(14, true));
+    const QRectF heading(page.area.topLeft(), QSizeF(page.area.width(), 9 * page.mm));
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Ответы к карточкам: варианты %1–%2").arg(firstVariant + from).arg(firstVariant + to - 1));
+    const double top = heading.bottom() + 3 * page.mm;
+    const double block = (page.area.bottom() - top) / KeysPerPage;
+    for (int i = from; i < to; ++i) {
+        const int variant = firstVariant + i;
+        QRectF slot(page.area.left(), top + double(i - from) * block, page.area.width(), block);
+        painter.setFont(fontOf(11, true));
+        painter.drawText(slot, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Вариант %1").arg(variant));
+        painter.setFont(fontOf(9));
+        QStringList lines;
+        int number = 0;
+        for (const Exercise& task : cardExercises(variant))
+            lines << QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task)));
+        slot.setTop(slot.top() + 6 * page.mm);
+        painter.drawText(slot, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
+    }
+}
+
+} // namespace
+
+int cardsThere(int firstVariant, int count)
+{
+    return std::clamp(count, 0, LastVariant - firstVariant + 1);
+}
+
+void drawCards(QPagedPaintDevice& device, int firstVariant, int count)
+{
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double mm = device.logicalDpiX() / 25.4;
+    const Page page{painter, QRectF(0, 0, device.width(), device.height()), mm};
+    count = cardsThere(firstVariant, count);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            device.newPage();
+        drawCard(page, firstVariant + i);
+    }
+    for (int from = 0; from < count; from += KeysPerPage) {
+        device.newPage();
+        drawKeys(page, firstVariant, from, std::min(count, from + KeysPerPage));
+    }
+}
+
+} // namespace tochkomer
