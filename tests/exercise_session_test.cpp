@@ -161,15 +161,5 @@ TEST(ExerciseResults, TheCsvHoldsEveryAnswerQuotedSoASpreadsheetReadsIt)
     EXPECT_EQ(resultsFileName(" Петров ", 17), "Петров, вариант 17.csv");
 }
 
-TEST(ExerciseTexts, CountsAgreeWithTheirNumber)
-{
-    const std::pair<int, std::string> counts[] = {
-        {1, "1 точка"},   {2, "2 точки"},   {4, "4 точки"},   {5, "5 точек"},     {11, "11 точек"},
-        {12, "12 точек"}, {21, "21 точка"}, {22, "22 точки"}, {111, "111 точек"}, {0, "0 точек"},
-    };
-    for (const auto& [n, text] : counts)
-        EXPECT_EQ(countOf(n, "точка", "точки", "точек"), text);
-}
-
 } // namespace
 } // namespace tochkomer

@@ -60,20 +60,20 @@ TEST(Exercise, PinnedVariantsGiveTheSameTasksEverywhere)
     };
     const Pinned pinned[] = {
         {1, 1, "1 3", "16"},
-        {1, 2, "3 6", "точки 11, 15, 16, 17, 21"},
-        {1, 3, "1 2 4", "d = 14; пары 1–2"},
+        {1, 2, "3 6", "точки 11, 15, 16, 17 и 21"},
+        {1, 3, "1 2 4", "d = 14; пара 1–2"},
         {1, 4, "d=1", "обнаруживает 0, исправляет 0"},
-        {1, 5, "sent 0, flipped 11 12 15", "цифра 0"},
-        {1, 6, "1 2 5 6 7: 6 to 7", "наименьшее число изменений — 1, например точки 3"},
+        {1, 5, "sent 6, flipped 14", "цифра 6; ошибку заметит"},
+        {1, 6, "1 2 5 6 7: 6 to 7", "изменена точка 3"},
         {17, 1, "1 6", "19"},
-        {17, 3, "0 1 3 5 6 9", "d = 3; пары 3–9"},
+        {17, 3, "0 1 3 5 6 9", "d = 3; пара 3–9"},
         {17, 4, "d=10", "обнаруживает 9, исправляет 4"},
-        {17, 5, "sent 0, flipped 1 35", "цифра 0"},
-        {17, 6, "0 4 5: 5 to 13", "наименьшее число изменений — 2, например точки 6, 7"},
-        {99999, 2, "3 9", "точки 11, 17, 20"},
-        {99999, 3, "0 2 5 6 8 9", "d = 2; пары 6–8, 8–9"},
-        {99999, 5, "sent 7, flipped 2 11", "цифра 7"},
-        {99999, 6, "0 2 7 8 9: 9 to 3", "наименьшее число изменений — 1, например точки 2"},
+        {17, 5, "sent 0, flipped 35", "цифра 0; ошибку заметит"},
+        {17, 6, "0 4 5: 5 to 13", "изменены точки 6 и 7"},
+        {99999, 2, "3 9", "точки 11, 17 и 20"},
+        {99999, 3, "0 2 5 6 8 9", "d = 2; пары 6–8 и 8–9"},
+        {99999, 5, "sent 8, flipped 1", "цифра 8; ошибку заметит"},
+        {99999, 6, "0 2 7 8 9: 9 to 3", "изменена точка 2"},
     };
     for (const Pinned& p : pinned) {
         const Exercise task = makeExercise(p.variant, p.level, 0);
@@ -91,7 +91,7 @@ TEST(Exercise, PinnedVariantsGiveTheSameTasksEverywhere)
         if (task.kind == ExerciseKind::Design)
             asks += ": " + std::to_string(task.designDigit) + " to " + std::to_string(task.target);
         EXPECT_EQ(asks, p.asks) << "variant " << p.variant << ", level " << p.level;
-        EXPECT_EQ(rightAnswerText(task), p.answer) << "variant " << p.variant << ", level " << p.level;
+        EXPECT_EQ(answerText(task, rightAnswer(task)), p.answer) << "variant " << p.variant << ", level " << p.level;
     }
 }
 
@@ -158,8 +158,8 @@ TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
                         if (d == best)
                             nearest.push_back(digit);
                     }
-                    const int expected = best == 0 ? DecodesUnnoticed : nearest.size() > 1 ? DecodesToTie : nearest[0];
-                    EXPECT_EQ(task.decodesTo, expected);
+                    EXPECT_EQ(task.decodesTo, nearest.size() > 1 ? DecodesToTie : nearest[0]);
+                    EXPECT_EQ(task.noticed, best != 0);
                     break;
                 }
                 case ExerciseKind::Design: {

@@ -98,6 +98,14 @@ protected:
                 QTest::keyClick(&list, Qt::Key_Right);
             if (!list.currentItem()->isSelected())
                 QTest::keyClick(&list, Qt::Key_Space);
+            // The second question: "заметит" first, "не заметит" after it.
+            auto& notices = part<QListWidget>(window, "NoticesAnswer");
+            notices.setFocus();
+            QTest::keyClick(&notices, Qt::Key_Home);
+            if (answer.notices == 0)
+                QTest::keyClick(&notices, Qt::Key_Right);
+            if (!notices.currentItem()->isSelected())
+                QTest::keyClick(&notices, Qt::Key_Space);
             break;
         }
         }

@@ -16,12 +16,14 @@ struct NumberForms {
 };
 
 inline constexpr NumberForms Dots{"точка", "точки", "точек"};
+inline constexpr NumberForms DotsAccusative{"точку", "точки", "точек"}; // "изменили 1 точку"
 inline constexpr NumberForms DotsLocative{"точке", "точках", "точках"}; // "в 1 точке", "в 5 точках"
 inline constexpr NumberForms Pairs{"пара", "пары", "пар"};
 inline constexpr NumberForms Words{"слово", "слова", "слов"};
 inline constexpr NumberForms Errors{"ошибка", "ошибки", "ошибок"};
 inline constexpr NumberForms ErrorsGenitive{"ошибки", "ошибок", "ошибок"}; // "до 1 ошибки", "до 5 ошибок"
 inline constexpr NumberForms Changes{"изменение", "изменения", "изменений"};
+inline constexpr NumberForms ChangesGenitive{"изменения", "изменений", "изменений"}; // "хватит 1 изменения"
 inline constexpr NumberForms Digits{"цифра", "цифры", "цифр"};
 inline constexpr NumberForms Tasks{"задание", "задания", "заданий"};
 inline constexpr NumberForms Points{"балл", "балла", "баллов"};

@@ -16,11 +16,16 @@ constexpr int FarPairDistance = 12;
 // A design task never needs more flips than a student can try by hand.
 constexpr int MostDesignFlips = 4;
 
+// The level-1 tasks every student of a variant sees, whose pairs level 2 does not ask again.
+constexpr int SeenFirstLevelTasks = 2;
+
 // Every task has a seed of its own, so that a task does not change when others are added or
-// answered differently.
-std::uint64_t seedOf(int variant, int level, int serial)
+// answered differently. A draw that repeats an earlier task is drawn again with the next
+// attempt's seed.
+std::uint64_t seedOf(int variant, int level, int serial, int attempt)
 {
-    return std::uint64_t(variant) << 32 | std::uint64_t(level) << 24 | std::uint64_t(serial);
+    return std::uint64_t(variant) << 32 | std::uint64_t(level) << 24 | std::uint64_t(attempt) << 12 |
+           std::uint64_t(serial);
 }
 
 std::vector<DigitPair> allPairs()
@@ -89,48 +94,55 @@ void makeSmallCode(Exercise& task, RandomSource& random)
     }
 }
 
+DecodingCase decodingCaseOf(const ReceivedAnalysis& analysis)
+{
+    if (analysis.correction == Correction::Tie)
+        return DecodingCase::Tie;
+    if (analysis.detection == Detection::Undetected)
+        return DecodingCase::Unnoticed;
+    return analysis.correction == Correction::ToSent ? DecodingCase::Corrected : DecodingCase::WrongDigit;
+}
+
 void makeDecoding(Exercise& task, RandomSource& random)
 {
     task.font = programFont();
     task.digits.resize(DigitCount);
     for (int digit = 0; digit < DigitCount; ++digit)
         task.digits[digit] = digit;
-    // Dots flipped at random nearly always decode right; half the tasks flip dots on the way to
-    // a near digit instead, which makes another code word or a word halfway between the two.
-    const int mode = int(random.below(4));
-    if (mode < 2) {
-        task.sentDigit = int(random.below(DigitCount));
-        task.received = task.font[task.sentDigit];
-        for (const int dot : drawDistinct(random, GlyphDots, 1 + int(random.below(3))))
-            task.received[dot] ^= 1;
-    } else {
-        const bool halfway = mode == 3;
-        std::vector<DigitPair> near;
-        for (const DigitPair pair : allPairs()) {
-            const int d = wordDistance(task.font[pair.first], task.font[pair.second]);
-            if (halfway ? d % 2 == 0 && d / 2 <= 3 : d <= 3)
-                near.push_back(pair);
-        }
+    // Dots flipped at random nearly always decode right, so the case is drawn first, in equal
+    // shares, and then a word of that case: 1 to 3 dots of the sent digit flipped, mostly on
+    // the way to a digit near it.
+    const auto wanted = DecodingCase(random.below(4));
+    std::vector<DigitPair> near;
+    for (const DigitPair pair : allPairs())
+        if (wordDistance(task.font[pair.first], task.font[pair.second]) <= 6)
+            near.push_back(pair);
+    for (;;) {
         const DigitPair pair = near[random.below(std::uint32_t(near.size()))];
         const bool fromFirst = random.below(2) == 0;
         task.sentDigit = fromFirst ? pair.first : pair.second;
         const Glyph& toward = task.font[fromFirst ? pair.second : pair.first];
-        std::vector<int> differing;
+        std::vector<int> dots;
         for (int dot = 0; dot < GlyphDots; ++dot)
             if (task.font[task.sentDigit][dot] != toward[dot])
-                differing.push_back(dot);
-        const int flips = halfway ? int(differing.size()) / 2 : int(differing.size());
+                dots.push_back(dot);
+        // A corrected word has its flips anywhere.
+        if (wanted == DecodingCase::Corrected) {
+            dots.resize(GlyphDots);
+            for (int dot = 0; dot < GlyphDots; ++dot)
+                dots[std::size_t(dot)] = dot;
+        }
+        const int flips = 1 + int(random.below(std::uint32_t(std::min<std::size_t>(3, dots.size()))));
         task.received = task.font[task.sentDigit];
-        for (const int i : drawDistinct(random, int(differing.size()), flips))
-            task.received[differing[std::size_t(i)]] ^= 1;
+        for (const int i : drawDistinct(random, int(dots.size()), flips))
+            task.received[dots[std::size_t(i)]] ^= 1;
+        const ReceivedAnalysis analysis = analyseReceived(task.font, task.sentDigit, task.received);
+        if (decodingCaseOf(analysis) != wanted)
+            continue;
+        task.decodesTo = wanted == DecodingCase::Tie ? DecodesToTie : analysis.nearest.front();
+        task.noticed = analysis.detection == Detection::Detected;
+        return;
     }
-    const ReceivedAnalysis analysis = analyseReceived(task.font, task.sentDigit, task.received);
-    if (analysis.detection == Detection::Undetected)
-        task.decodesTo = DecodesUnnoticed;
-    else if (analysis.correction == Correction::Tie)
-        task.decodesTo = DecodesToTie;
-    else
-        task.decodesTo = analysis.nearest.front();
 }
 
 void makeDesign(Exercise& task, RandomSource& random)
@@ -198,16 +210,16 @@ SubcodeAnalysis analyseSubcode(const Font& font, const std::vector<int>& digits)
     return analysis;
 }
 
-Exercise makeExercise(int variant, int level, int serial)
+namespace {
+
+Exercise drawExercise(int variant, int level, int serial, int attempt)
 {
-    if (variant < FirstVariant || variant > LastVariant)
-        throw std::out_of_range("no such variant");
     Exercise task;
     task.kind = kindOfLevel(level);
     task.level = level;
     task.variant = variant;
     task.serial = serial;
-    RandomSource random(seedOf(variant, level, serial));
+    RandomSource random(seedOf(variant, level, serial, attempt));
     switch (task.kind) {
     case ExerciseKind::PairDistance:
         makePairDistance(task, random, true);
@@ -231,6 +243,40 @@ Exercise makeExercise(int variant, int level, int serial)
         break;
     }
     return task;
+}
+
+bool askedBefore(const Exercise& task)
+{
+    for (int serial = 0; serial < task.serial; ++serial)
+        if (sameQuestion(task, makeExercise(task.variant, task.level, serial)))
+            return true;
+    // Marking the dots of a pair whose distance was just counted gives nothing new.
+    if (task.kind == ExerciseKind::DifferingDots)
+        for (int serial = 0; serial < SeenFirstLevelTasks; ++serial)
+            if (makeExercise(task.variant, FirstLevel, serial).digits == task.digits)
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool sameQuestion(const Exercise& a, const Exercise& b)
+{
+    return a.kind == b.kind && a.font == b.font && a.digits == b.digits && a.givenDistance == b.givenDistance &&
+           a.sentDigit == b.sentDigit && a.received == b.received && a.designDigit == b.designDigit &&
+           a.target == b.target;
+}
+
+Exercise makeExercise(int variant, int level, int serial)
+{
+    if (variant < FirstVariant || variant > LastVariant)
+        throw std::out_of_range("no such variant");
+    kindOfLevel(level);
+    for (int attempt = 0;; ++attempt) {
+        Exercise task = drawExercise(variant, level, serial, attempt);
+        if (!askedBefore(task))
+            return task;
+    }
 }
 
 std::vector<Exercise> cardExercises(int variant)

@@ -23,9 +23,18 @@ inline constexpr int LastLevel = 6;
 inline constexpr int FirstVariant = 1;
 inline constexpr int LastVariant = 99999;
 
-// A decoding task's answer is a digit, or one of these.
-inline constexpr int DecodesToTie = 10;      // several words are nearest: it cannot be corrected
-inline constexpr int DecodesUnnoticed = 11;  // it is a code word: the error does not show
+// A decoding task asks two things: which digit the receiver puts out (a digit, or this when
+// several words are nearest and it cannot choose), and whether it notices the error (it does
+// unless the received word is itself a code word).
+inline constexpr int DecodesToTie = 10;
+
+// What became of a decoding task's word; the tasks are drawn from the four in equal shares.
+enum class DecodingCase {
+    Corrected,     // the sent digit is the unique nearest
+    WrongDigit,    // another digit is the unique nearest: the error is "corrected" wrongly
+    Tie,           // several digits are nearest
+    Unnoticed,     // another digit's code word arrived
+};
 
 // One task, with everything needed to show it and its right answer.
 struct Exercise {
@@ -49,7 +58,8 @@ struct Exercise {
     std::vector<DigitPair> closest;    // SmallCode: the pairs at the distance, in walk order
     int detects = 0;                   // DistancePower
     int corrects = 0;                  // DistancePower
-    int decodesTo = 0;                 // Decoding: a digit, DecodesToTie or DecodesUnnoticed
+    int decodesTo = 0;                 // Decoding: the digit put out, or DecodesToTie
+    bool noticed = false;              // Decoding: the receiver sees that an error happened
     Glyph designFlips{};               // Design: one way with the fewest flips
     int fewestFlips = 0;               // Design
 };
@@ -58,9 +68,13 @@ struct Exercise {
 ExerciseKind kindOfLevel(int level);
 
 // The task `serial` of `level` in `variant`. The same three numbers give the same task with
-// every compiler and every later version of the program: the numbers come from the program's
-// own generator, and nothing else goes in.
+// every compiler: the numbers come from the program's own generator, and nothing else goes in.
+// No task asks what an earlier task of its level in the variant asked, and a level-2 pair is
+// none of the variant's level-1 pairs.
 Exercise makeExercise(int variant, int level, int serial);
+
+// Whether two tasks ask the same question (the same kind, words and numbers).
+bool sameQuestion(const Exercise& a, const Exercise& b);
 
 // A printed card's tasks: the first task of every level, as a session of the variant gives them.
 std::vector<Exercise> cardExercises(int variant);

@@ -41,8 +41,12 @@ ExerciseVerdict checkAnswer(const Exercise& task, const ExerciseAnswer& answer)
             verdict.missed[dot] = task.differing[dot] && !marked;
             verdict.extra[dot] = !task.differing[dot] && marked;
         }
-        verdict.points = verdict.missed == Glyph{} && verdict.extra == Glyph{} ? PointsPerTask : 0;
+    {
+        const int wrong = int(std::count(verdict.missed.begin(), verdict.missed.end(), 1) +
+                              std::count(verdict.extra.begin(), verdict.extra.end(), 1));
+        verdict.points = wrong == 0 ? PointsPerTask : wrong == 1 ? PointsPerTask / 2 : 0;
         break;
+    }
     case ExerciseKind::SmallCode:
         verdict.distanceRight = answer.number == task.distance;
         verdict.pairsRight = samePairs(answer.pairs, task.closest);
@@ -54,7 +58,9 @@ ExerciseVerdict checkAnswer(const Exercise& task, const ExerciseAnswer& answer)
         verdict.points = (verdict.detectsRight + verdict.correctsRight) * PointsPerTask / 2;
         break;
     case ExerciseKind::Decoding:
-        verdict.points = answer.decodesTo == task.decodesTo ? PointsPerTask : 0;
+        verdict.decodedRight = answer.decodesTo == task.decodesTo;
+        verdict.noticedRight = answer.notices == int(task.noticed);
+        verdict.points = (verdict.decodedRight + verdict.noticedRight) * PointsPerTask / 2;
         break;
     case ExerciseKind::Design:
         verdict.flips = int(std::count_if(answer.dots.begin(), answer.dots.end(), [](auto dot) { return dot != 0; }));
@@ -74,6 +80,7 @@ ExerciseAnswer rightAnswer(const Exercise& task)
     answer.detects = task.detects;
     answer.corrects = task.corrects;
     answer.decodesTo = task.decodesTo;
+    answer.notices = int(task.noticed);
     answer.dots = task.kind == ExerciseKind::Design ? task.designFlips : task.differing;
     return answer;
 }

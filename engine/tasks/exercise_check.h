@@ -12,7 +12,8 @@ struct ExerciseAnswer {
     std::vector<DigitPair> pairs;  // SmallCode: the pairs at d
     int detects = -1;              // DistancePower
     int corrects = -1;             // DistancePower
-    int decodesTo = -1;            // Decoding: a digit, DecodesToTie or DecodesUnnoticed
+    int decodesTo = -1;            // Decoding: a digit or DecodesToTie; -1 not chosen
+    int notices = -1;              // Decoding: 1 "заметит", 0 "не заметит"; -1 not chosen
 };
 
 inline constexpr int PointsPerTask = 2;
@@ -28,12 +29,15 @@ struct ExerciseVerdict {
     bool pairsRight = false;     // SmallCode: the pairs at d
     bool detectsRight = false;   // DistancePower
     bool correctsRight = false;  // DistancePower
+    bool decodedRight = false;   // Decoding: the digit put out
+    bool noticedRight = false;   // Decoding: whether the error is noticed
     int reachedDistance = 0;     // Design: the code's distance with the student's flips
     int flips = 0;               // Design: how many dots the student flipped
 };
 
-// Half the points go to a half-right answer: the right d with wrong pairs, one of the two
-// numbers of a distance's power, a design that reaches the target with more flips than needed.
+// Half the points go to a half-right answer: marked dots with one dot wrong (missed or extra),
+// the right d with wrong pairs, one of the two numbers of a distance's power, one of the two
+// parts of a decoding, a design that reaches the target with more flips than needed.
 ExerciseVerdict checkAnswer(const Exercise& task, const ExerciseAnswer& answer);
 
 // The answer that gets every point.

@@ -1,26 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tasks/exercise_texts.h"
 
+#include "engine/common/russian_words.h"
+
 #include <algorithm>
 
 namespace tochkomer {
 
 namespace {
 
+constexpr NumberForms Stands{"стоит", "стоят", "стоят"};
+constexpr NumberForms Missed{"Пропущена", "Пропущены", "Пропущены"};
+constexpr NumberForms Extra{"Лишняя", "Лишние", "Лишние"};
+constexpr NumberForms Ringed{"обведена", "обведены", "обведены"};
+
 std::string digitList(const std::vector<int>& digits)
 {
-    std::string text;
+    std::vector<std::string> items;
     for (const int digit : digits)
-        text += (text.empty() ? "" : ", ") + std::to_string(digit);
-    return text;
+        items.push_back(std::to_string(digit));
+    return listed(items);
 }
 
-std::string pairList(const std::vector<DigitPair>& pairs)
+std::vector<std::string> pairNames(const std::vector<DigitPair>& pairs)
 {
-    std::string text;
+    std::vector<std::string> items;
     for (const DigitPair pair : pairs)
-        text += (text.empty() ? "" : ", ") + pairText(pair);
-    return text.empty() ? "нет" : text;
+        items.push_back(pairText(pair));
+    return items;
+}
+
+std::string pairsText(const std::vector<DigitPair>& pairs)
+{
+    return labelledList(pairNames(pairs), Pairs, "ни одной пары");
+}
+
+int countSet(const Glyph& dots)
+{
+    return int(std::count_if(dots.begin(), dots.end(), [](auto dot) { return dot != 0; }));
+}
+
+// "Пропущены точки 6 и 9 (обведены красным)."
+std::string dotsVerdict(const NumberForms& label, const Glyph& dots, const char* colour)
+{
+    const int n = countSet(dots);
+    return std::string(n == 1 ? label.one : label.few) + " " + dotsText(dots) + " (" + (n == 1 ? Ringed.one : Ringed.few) +
+           " " + colour + ").";
 }
 
 bool fontChanged(const Exercise& task)
@@ -31,23 +56,85 @@ bool fontChanged(const Exercise& task)
     return false;
 }
 
-} // namespace
-
-std::string countOf(int n, const char* one, const char* few, const char* many)
+// "всегда обнаруживает до 5 ошибок", "не обнаруживает наверняка ни одной ошибки".
+std::string upToErrors(const char* verb, int n)
 {
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    const char* word = (lastTwo >= 11 && lastTwo <= 14) ? many : last == 1 ? one : (last >= 2 && last <= 4) ? few : many;
-    return std::to_string(n) + " " + word;
+    if (n == 0)
+        return std::string("не ") + verb + " наверняка ни одной ошибки";
+    return std::string("всегда ") + verb + " до " + countOf(n, ErrorsGenitive);
 }
 
-std::string dotList(const Glyph& dots)
+std::string smallCodeExplanation(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict)
 {
-    std::string text;
+    std::vector<std::string> distances;
+    for (std::size_t a = 0; a < task.digits.size(); ++a)
+        for (std::size_t b = a + 1; b < task.digits.size(); ++b) {
+            const DigitPair pair{task.digits[a], task.digits[b]};
+            distances.push_back(pairText(pair) + ": " +
+                                std::to_string(wordDistance(task.font[pair.first], task.font[pair.second])));
+        }
+    std::string joined;
+    for (const std::string& item : distances)
+        joined += (joined.empty() ? "" : "; ") + item;
+    const int closest = int(task.closest.size());
+    std::string text = "Расстояния между парами: " + joined + ". Расстояние кода — наименьшее из них: d = " +
+                       std::to_string(task.distance) + ". На этом расстоянии " + formFor(closest, Stands) + " " +
+                       pairsText(task.closest) + ".";
+    if (!verdict.distanceRight)
+        text += " Вы назвали d = " + std::to_string(answer.number) + ".";
+    else if (!verdict.pairsRight)
+        text += answer.pairs.empty() ? " d найдено верно, но пары не отмечены." : " d найдено верно, но пары отмечены не те.";
+    return text;
+}
+
+std::string decodingExplanation(const Exercise& task)
+{
+    const ReceivedAnalysis analysis = analyseReceived(task.font, task.sentDigit, task.received);
+    const int flipped = analysis.flippedDots;
+    const int nearestDistance = analysis.distances[analysis.nearest.front()];
+    std::string text = "Передали цифру " + std::to_string(task.sentDigit) + ", " + formFor(flipped, Flipped) + " " +
+                       countOf(flipped, Dots) + ". ";
+    if (task.decodesTo == DecodesToTie)
+        text += "Ближайших цифр несколько — " + digitList(analysis.nearest) + " (расстояние " +
+                std::to_string(nearestDistance) + "), и приёмник не может выбрать между ними.";
+    else if (nearestDistance == 0)
+        text += "Принятое слово совпало с кодовым словом цифры " + std::to_string(task.decodesTo) +
+                ": приёмник выдаст " + std::to_string(task.decodesTo) + ".";
+    else if (task.decodesTo == task.sentDigit)
+        text += "Ближайшая цифра — " + std::to_string(task.decodesTo) + " (расстояние " +
+                std::to_string(nearestDistance) + "): приёмник выдаст её и исправит ошибку.";
+    else
+        text += "Ближайшая цифра — " + std::to_string(task.decodesTo) + " (расстояние " +
+                std::to_string(nearestDistance) + "), а не переданная " + std::to_string(task.sentDigit) +
+                " (расстояние " + std::to_string(flipped) + "): приёмник выдаст " + std::to_string(task.decodesTo) +
+                ", то есть исправит ошибку неверно.";
+    text += task.noticed ? " Принятое слово не совпадает ни с одним кодовым словом, поэтому ошибку приёмник заметит."
+                         : " Раз пришло кодовое слово, ошибку приёмник не заметит.";
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> dotNumbers(const Glyph& dots)
+{
+    std::vector<std::string> numbers;
     for (int dot = 0; dot < GlyphDots; ++dot)
         if (dots[dot])
-            text += (text.empty() ? "" : ", ") + std::to_string(dot + 1);
-    return text.empty() ? "нет" : text;
+            numbers.push_back(std::to_string(dot + 1));
+    return numbers;
+}
+
+std::string dotsText(const Glyph& dots)
+{
+    return labelledList(dotNumbers(dots), Dots, "ни одной точки");
+}
+
+std::string litDotsText(const Glyph& dots)
+{
+    const std::vector<std::string> lit = dotNumbers(dots);
+    if (lit.empty())
+        return "не горит ни одна точка";
+    return (lit.size() == 1 ? "горит " : "горят ") + dotsText(dots);
 }
 
 std::string pairText(DigitPair pair)
@@ -87,11 +174,11 @@ std::string taskText(const Exercise& task)
                (fontChanged(task) ? " (некоторые точки изменены)" : "") +
                ". Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.";
     case ExerciseKind::DistancePower:
-        return "Кодовое расстояние кода d = " + std::to_string(task.givenDistance) +
-               ". Сколько ошибок он всегда обнаруживает? Сколько всегда исправляет?";
+        return "Кодовое расстояние d = " + std::to_string(task.givenDistance) +
+               ". Сколько ошибок такой код всегда обнаруживает? Сколько всегда исправляет?";
     case ExerciseKind::Decoding:
-        return "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование "
-               "принятого слова по ближайшему кодовому слову?";
+        return "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Приёмник декодирует принятое слово "
+               "по ближайшему кодовому слову. Какую цифру он выдаст? Заметит ли он, что произошла ошибка?";
     case ExerciseKind::Design:
         return "Код из цифр " + digitList(task.digits) + " имеет расстояние d = " + std::to_string(task.distance) +
                ". Измените как можно меньше точек цифры " + std::to_string(task.designDigit) +
@@ -103,10 +190,13 @@ std::string taskText(const Exercise& task)
 std::string decodingChoiceText(int choice)
 {
     if (choice == DecodesToTie)
-        return "нельзя исправить: несколько ближайших";
-    if (choice == DecodesUnnoticed)
-        return "ошибка не видна: это кодовое слово";
+        return "не может выбрать: несколько ближайших";
     return "цифра " + std::to_string(choice);
+}
+
+std::string noticeChoiceText(bool notices)
+{
+    return notices ? "заметит" : "не заметит";
 }
 
 std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
@@ -115,15 +205,21 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
     case ExerciseKind::PairDistance:
         return std::to_string(answer.number);
     case ExerciseKind::DifferingDots:
-        return "точки " + dotList(answer.dots);
+        return dotsText(answer.dots);
     case ExerciseKind::SmallCode:
-        return "d = " + std::to_string(answer.number) + "; пары " + pairList(answer.pairs);
+        return "d = " + std::to_string(answer.number) + "; " + pairsText(answer.pairs);
     case ExerciseKind::DistancePower:
         return "обнаруживает " + std::to_string(answer.detects) + ", исправляет " + std::to_string(answer.corrects);
     case ExerciseKind::Decoding:
-        return answer.decodesTo < 0 ? "не выбрано" : decodingChoiceText(answer.decodesTo);
-    case ExerciseKind::Design:
-        return "изменены точки " + dotList(answer.dots);
+        return (answer.decodesTo < 0 ? std::string("цифра не выбрана") : decodingChoiceText(answer.decodesTo)) + "; " +
+               (answer.notices < 0 ? std::string("заметит ли ошибку — не выбрано")
+                                   : "ошибку " + noticeChoiceText(answer.notices == 1));
+    case ExerciseKind::Design: {
+        const int flips = countSet(answer.dots);
+        if (flips == 0)
+            return "не изменено ни одной точки";
+        return std::string(flips == 1 ? "изменена " : "изменены ") + dotsText(answer.dots);
+    }
     }
     return {};
 }
@@ -132,8 +228,9 @@ std::string rightAnswerText(const Exercise& task)
 {
     // Any flips that reach the target with as few changes count; the key names one of them.
     if (task.kind == ExerciseKind::Design)
-        return "наименьшее число изменений — " + std::to_string(task.fewestFlips) + ", например точки " +
-               dotList(task.designFlips);
+        return "наименьшее число изменений — " + std::to_string(task.fewestFlips) +
+               "; подходит любой набор из стольких изменений, который даёт нужное расстояние, например: " +
+               dotsText(task.designFlips);
     return answerText(task, rightAnswer(task));
 }
 
@@ -144,48 +241,40 @@ std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, 
     case ExerciseKind::PairDistance:
     case ExerciseKind::DifferingDots: {
         std::string text = mark + "Цифры " + std::to_string(task.digits[0]) + " и " + std::to_string(task.digits[1]) +
-                           " различаются в " + countOf(task.distance, "точке", "точках", "точках") + ": " +
-                           dotList(task.differing) + ".";
-        if (task.kind == ExerciseKind::DifferingDots && !verdict.right()) {
-            const int missed = int(std::count(verdict.missed.begin(), verdict.missed.end(), 1));
-            const int extra = int(std::count(verdict.extra.begin(), verdict.extra.end(), 1));
-            if (missed > 0)
-                text += " Пропущено: " + dotList(verdict.missed) + " (обведены красным).";
-            if (extra > 0)
-                text += " Лишние: " + dotList(verdict.extra) + " (обведены синим).";
+                           " различаются в " + countOf(task.distance, DotsLocative) + ": " +
+                           listed(dotNumbers(task.differing)) + ".";
+        if (task.kind == ExerciseKind::DifferingDots) {
+            if (countSet(verdict.missed) > 0)
+                text += " " + dotsVerdict(Missed, verdict.missed, "красным");
+            if (countSet(verdict.extra) > 0)
+                text += " " + dotsVerdict(Extra, verdict.extra, "синим");
         }
         return text;
     }
-    case ExerciseKind::SmallCode: {
-        std::string text = mark + "Расстояние кода d = " + std::to_string(task.distance) + ", на нём " +
-                           (task.closest.size() == 1 ? "пара " : "пары ") + pairList(task.closest) + ".";
-        if (verdict.distanceRight && !verdict.pairsRight)
-            text += " d найдено верно, но пары названы не те.";
+    case ExerciseKind::SmallCode:
+        return mark + smallCodeExplanation(task, answer, verdict);
+    case ExerciseKind::DistancePower: {
+        std::string text = mark + "Код с d = " + std::to_string(task.givenDistance) + " " +
+                           upToErrors("обнаруживает", task.detects) + " (d − 1 = " + std::to_string(task.detects) +
+                           ") и " + upToErrors("исправляет", task.corrects) +
+                           " (половина от d − 1, округлённая вниз).";
+        if (!verdict.detectsRight)
+            text += " Неверно число обнаруживаемых ошибок: вы назвали " + std::to_string(answer.detects) + ".";
+        if (!verdict.correctsRight)
+            text += " Неверно число исправляемых ошибок: вы назвали " + std::to_string(answer.corrects) + ".";
         return text;
     }
-    case ExerciseKind::DistancePower:
-        return mark + "Код с d = " + std::to_string(task.givenDistance) + " всегда обнаруживает d − 1 = " +
-               std::to_string(task.detects) + " и исправляет ⌊(d − 1) / 2⌋ = " + std::to_string(task.corrects) + ".";
-    case ExerciseKind::Decoding: {
-        const ReceivedAnalysis analysis = analyseReceived(task.font, task.sentDigit, task.received);
-        std::string text = mark + "Передали цифру " + std::to_string(task.sentDigit) + ", исказились " +
-                           countOf(analysis.flippedDots, "точка", "точки", "точек") + ". Ближайш" +
-                           (analysis.nearest.size() == 1 ? "ая цифра: " : "ие цифры: ") + digitList(analysis.nearest) +
-                           " (расстояние " + std::to_string(analysis.distances[analysis.nearest.front()]) + "). Ответ: " +
-                           decodingChoiceText(task.decodesTo) + ".";
-        return text;
-    }
+    case ExerciseKind::Decoding:
+        return mark + decodingExplanation(task);
     case ExerciseKind::Design: {
-        if (answer.dots == Glyph{} && !verdict.right())
-            return mark + "Не изменено ни одной точки. Хватит " +
-                   countOf(task.fewestFlips, "изменения", "изменений", "изменений") + ", например: " +
-                   dotList(task.designFlips) + ".";
-        std::string text = mark + "С вашими изменениями (" + countOf(verdict.flips, "точка", "точки", "точек") +
-                           ") расстояние кода — " + std::to_string(verdict.reachedDistance) + ", нужно не меньше " +
+        const std::string enough = countOf(task.fewestFlips, ChangesGenitive) + ", например: " + dotsText(task.designFlips) + ".";
+        if (verdict.flips == 0 && !verdict.right())
+            return mark + "Вы не изменили ни одной точки. Хватит " + enough;
+        std::string text = mark + "Вы изменили " + countOf(verdict.flips, DotsAccusative) + "; расстояние кода стало " +
+                           std::to_string(verdict.reachedDistance) + ", а нужно не меньше " +
                            std::to_string(task.target) + ".";
         if (!verdict.right())
-            text += " Наименьшее число изменений — " + std::to_string(task.fewestFlips) + ", например точки " +
-                    dotList(task.designFlips) + ".";
+            text += " Хватит " + enough;
         return text;
     }
     }

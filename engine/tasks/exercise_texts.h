@@ -4,26 +4,32 @@
 #include "engine/tasks/exercise_check.h"
 
 #include <string>
+#include <vector>
 
 namespace tochkomer {
 
 // The words of the tasks, in UTF-8, the same in the window, on the cards and in saved results.
+// Every number agrees with its noun through engine/common/russian_words.h.
 
 std::string kindTitle(ExerciseKind kind);
 std::string levelTitle(int level);
 std::string taskText(const Exercise& task);
-// A decoding answer as the list of choices names it.
+// A decoding answer's first part as the list of choices names it: "цифра 3", or that it
+// cannot choose; the second part: "заметит" or "не заметит".
 std::string decodingChoiceText(int choice);
+std::string noticeChoiceText(bool notices);
 // An answer in a line: the student's, or the right one.
 std::string answerText(const Exercise& task, const ExerciseAnswer& answer);
 std::string rightAnswerText(const Exercise& task);
 // Why the answer is right or not, after the check.
 std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict);
 
-// "1 точка", "2 точки", "5 точек".
-std::string countOf(int n, const char* one, const char* few, const char* many);
-// 1-based dot numbers of the dots set in `dots`: "3, 8, 12", or "нет".
-std::string dotList(const Glyph& dots);
+// The 1-based numbers of the dots set in `dots`, in order.
+std::vector<std::string> dotNumbers(const Glyph& dots);
+// "точка 6", "точки 6, 9 и 12", "ни одной точки".
+std::string dotsText(const Glyph& dots);
+// What a screen reader says of a glyph: "горят точки 1, 2 и 7", "горит точка 3".
+std::string litDotsText(const Glyph& dots);
 std::string pairText(DigitPair pair);
 
 } // namespace tochkomer

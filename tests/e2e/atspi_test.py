@@ -233,8 +233,9 @@ pump(0.2)
 changes.clear()
 pyatspi.Registry.registerEventListener(heard_change, "object:text-changed")
 press(find(tasks, "push button", "Проверить"))
-pump(5, lambda: any(text.startswith("Верно. Цифры 1 и 3 различаются в 16 точках") for text in changes))
-check(any(text.startswith("Верно. Цифры 1 и 3 различаются в 16 точках") for text in changes),
+# A number and its noun are joined by a no-break space, so that a line never breaks between them.
+pump(5, lambda: any(text.startswith("Верно. Цифры 1 и 3 различаются в 16\xa0точках") for text in changes))
+check(any(text.startswith("Верно. Цифры 1 и 3 различаются в 16\xa0точках") for text in changes),
       f"the verdict was not heard, only {changes!r}")
 pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 

@@ -88,7 +88,7 @@ std::vector<Drawn> glyphsOf(const Exercise& task)
     case ExerciseKind::DifferingDots:
         for (const int digit : task.digits)
             glyphs.push_back(word(digit));
-        glyphs.push_back({Glyph{}, QStringLiteral("ответ")});
+        glyphs.push_back({Glyph{}, QStringLiteral("Ответ")});
         break;
     case ExerciseKind::SmallCode:
         for (const int digit : task.digits)
@@ -114,12 +114,12 @@ QString answerLine(const Exercise& task)
 {
     switch (task.kind) {
     case ExerciseKind::PairDistance: return QStringLiteral("Ответ: ______");
-    case ExerciseKind::DifferingDots: return QStringLiteral("Обведите на сетке «ответ» различающиеся точки.");
+    case ExerciseKind::DifferingDots: return QStringLiteral("Обведите на сетке «Ответ» различающиеся точки.");
     case ExerciseKind::SmallCode: return QStringLiteral("d = ______   пары: ______________________");
     case ExerciseKind::DistancePower: return QStringLiteral("Обнаруживает: ______   Исправляет: ______");
     case ExerciseKind::Decoding:
-        return QStringLiteral("Ответ: цифра ____, или «%1», или «%2».")
-            .arg(text(decodingChoiceText(DecodesToTie)), text(decodingChoiceText(DecodesUnnoticed)));
+        return QStringLiteral("Приёмник выдаст: цифру ____ или «не может выбрать».   Ошибку: заметит / не заметит "
+                              "(подчеркните).");
     case ExerciseKind::Design:
         return QStringLiteral("Обведите на последней сетке (цифра %1) точки, которые нужно изменить.").arg(task.designDigit);
     }

@@ -22,7 +22,7 @@ QString text(const std::string& utf8)
 // What a screen reader says of a grid that takes no input: which dots are lit.
 QString spokenDots(const QString& name, const Glyph& dots)
 {
-    return QStringLiteral("%1: горят точки %2").arg(name, text(dotList(dots)));
+    return QStringLiteral("%1: %2").arg(name, text(litDotsText(dots)));
 }
 
 Glyph differingDots(const Glyph& a, const Glyph& b)
@@ -98,13 +98,21 @@ void ExerciseTaskView::buildAnswerPages()
     closestPairs_.setMaximumHeight(90);
     closestPairs_.setMinimumWidth(300);
     decoding_.setObjectName(QStringLiteral("DecodingAnswer"));
-    decoding_.setAccessibleName(QStringLiteral("Во что декодируется принятое слово"));
-    for (int choice = 0; choice <= DecodesUnnoticed; ++choice)
+    decoding_.setAccessibleName(QStringLiteral("Какую цифру выдаст приёмник"));
+    for (int choice = 0; choice <= DecodesToTie; ++choice)
         decoding_.addItem(text(decodingChoiceText(choice)));
-    decoding_.setFlow(QListView::LeftToRight);
-    decoding_.setWrapping(true);
+    notices_.setObjectName(QStringLiteral("NoticesAnswer"));
+    notices_.setAccessibleName(QStringLiteral("Заметит ли приёмник ошибку"));
+    for (const bool notices : {true, false})
+        notices_.addItem(text(noticeChoiceText(notices)));
+    for (QListWidget* list : {&decoding_, &notices_}) {
+        list->setFlow(QListView::LeftToRight);
+        list->setWrapping(true);
+        list->setSpacing(3);
+    }
     decoding_.setMaximumHeight(90);
     decoding_.setMinimumWidth(440);
+    notices_.setMaximumHeight(40);
     dotsHelp_.setWordWrap(true);
 
     auto* distancePage = new QWidget;
@@ -127,7 +135,8 @@ void ExerciseTaskView::buildAnswerPages()
 
     auto* decodingPage = new QWidget;
     auto* decodingForm = new QFormLayout(decodingPage);
-    decodingForm->addRow(buddyLabel(QStringLiteral("Ре&зультат декодирования:"), decoding_), &decoding_);
+    decodingForm->addRow(buddyLabel(QStringLiteral("Цифра на вы&ходе:"), decoding_), &decoding_);
+    decodingForm->addRow(buddyLabel(QStringLiteral("Заметит ли о&шибку:"), notices_), &notices_);
 
     for (QFormLayout* form : {distanceForm, codeForm, powerForm})
         form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
@@ -172,6 +181,11 @@ void ExerciseTaskView::focusFirstControl()
         box->selectAll();
 }
 
+void ExerciseTaskView::focusNoticeChoice()
+{
+    notices_.setFocus();
+}
+
 void ExerciseTaskView::showTask(const Exercise& task)
 {
     task_ = task;
@@ -181,8 +195,10 @@ void ExerciseTaskView::showTask(const Exercise& task)
     codeDistance_.setValue(0);
     detects_.setValue(0);
     corrects_.setValue(0);
-    decoding_.setCurrentRow(-1);
-    decoding_.clearSelection();
+    for (QListWidget* list : {&decoding_, &notices_}) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    }
     closestPairs_.clear();
     for (std::size_t a = 0; a < task.digits.size(); ++a)
         for (std::size_t b = a + 1; b < task.digits.size(); ++b) {
@@ -253,6 +269,9 @@ ExerciseAnswer ExerciseTaskView::answer() const
         // The row the cursor is on counts only once it is chosen.
         const QList<QListWidgetItem*> chosen = decoding_.selectedItems();
         answer.decodesTo = chosen.isEmpty() ? -1 : decoding_.row(chosen.front());
+        // The first row is "заметит".
+        const QList<QListWidgetItem*> notices = notices_.selectedItems();
+        answer.notices = notices.isEmpty() ? -1 : notices_.row(notices.front()) == 0 ? 1 : 0;
         break;
     }
     }
@@ -269,7 +288,7 @@ void ExerciseTaskView::showVerdict(const ExerciseVerdict& verdict)
 void ExerciseTaskView::setLocked(bool locked)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{&distance_, &codeDistance_, &closestPairs_, &detects_,
-                                                            &corrects_, &decoding_})
+                                                            &corrects_, &decoding_, &notices_})
         control->setEnabled(!locked);
 }
 

@@ -28,6 +28,8 @@ public:
 
     // Gives the focus to the control the student starts answering with.
     void focusFirstControl();
+    // A decoding task's second question, when it is left unanswered.
+    void focusNoticeChoice();
 
     QSize sizeHint() const override;
 
@@ -61,6 +63,7 @@ private:
     QSpinBox detects_;
     QSpinBox corrects_;
     QListWidget decoding_;
+    QListWidget notices_;
     QLabel dotsHelp_;
 };
 

@@ -290,8 +290,13 @@ void ExerciseWindow::checkAnswer()
     const Exercise task = session_->current();
     const ExerciseAnswer answer = taskView_.answer();
     if (task.kind == ExerciseKind::Decoding && answer.decodesTo < 0) {
-        feedback_.setLiveText(QStringLiteral("Выберите ответ в списке: стрелки и пробел, или щелчок."));
+        feedback_.setLiveText(QStringLiteral("Выберите цифру на выходе приёмника: стрелки и пробел, или щелчок."));
         taskView_.focusFirstControl();
+        return;
+    }
+    if (task.kind == ExerciseKind::Decoding && answer.notices < 0) {
+        feedback_.setLiveText(QStringLiteral("Выберите, заметит ли приёмник ошибку: стрелки и пробел, или щелчок."));
+        taskView_.focusNoticeChoice();
         return;
     }
     const double seconds = double(clock_.elapsed()) / 1000.0;

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the tasks ask and say: the decoding task's two questions, the credit for nearly right
+// answers, tasks that never repeat within a variant, and texts that agree in number.
+#include "engine/tasks/exercise.h"
+#include "engine/tasks/exercise_check.h"
+#include "engine/tasks/exercise_session.h"
+#include "engine/tasks/exercise_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+
+namespace tochkomer {
+namespace {
+
+DecodingCase caseOf(const Exercise& task)
+{
+    if (task.decodesTo == DecodesToTie)
+        return DecodingCase::Tie;
+    if (!task.noticed)
+        return DecodingCase::Unnoticed;
+    return task.decodesTo == task.sentDigit ? DecodingCase::Corrected : DecodingCase::WrongDigit;
+}
+
+std::map<DecodingCase, Exercise> oneDecodingTaskOfEachCase()
+{
+    std::map<DecodingCase, Exercise> found;
+    for (int variant = FirstVariant; found.size() < 4; ++variant) {
+        const Exercise task = makeExercise(variant, int(ExerciseKind::Decoding), 0);
+        found.emplace(caseOf(task), task);
+    }
+    return found;
+}
+
+TEST(DecodingTask, EachCaseIsAskedAsTwoQuestionsWithAPointForEach)
+{
+    const std::map<DecodingCase, Exercise> tasks = oneDecodingTaskOfEachCase();
+    const std::map<DecodingCase, std::string> rightText = {
+        {DecodingCase::Corrected, "ошибку заметит"},
+        {DecodingCase::WrongDigit, "ошибку заметит"},
+        {DecodingCase::Tie, "не может выбрать: несколько ближайших; ошибку заметит"},
+        {DecodingCase::Unnoticed, "ошибку не заметит"},
+    };
+    for (const auto& [kind, task] : tasks) {
+        const std::string name = "case " + std::to_string(int(kind));
+        const ExerciseAnswer right = rightAnswer(task);
+        EXPECT_NE(answerText(task, right).find(rightText.at(kind)), std::string::npos) << name << ": " << answerText(task, right);
+        if (kind == DecodingCase::Unnoticed || kind == DecodingCase::WrongDigit)
+            EXPECT_NE(task.decodesTo, task.sentDigit) << name << ": the receiver puts out another digit";
+
+        ExerciseAnswer wrongDigit = right;
+        wrongDigit.decodesTo = (right.decodesTo + 1) % (DecodesToTie + 1);
+        ExerciseAnswer wrongNotice = right;
+        wrongNotice.notices = 1 - right.notices;
+        ExerciseAnswer bothWrong = wrongDigit;
+        bothWrong.notices = wrongNotice.notices;
+        const std::pair<const ExerciseAnswer*, int> answers[] = {{&right, 2}, {&wrongDigit, 1}, {&wrongNotice, 1}, {&bothWrong, 0}};
+        for (const auto& [answer, points] : answers)
+            EXPECT_EQ(checkAnswer(task, *answer).points, points) << name << ", answered " << answerText(task, *answer);
+    }
+    // The word that is another digit's code word puts that digit out; the old single choice
+    // scored only "the error does not show" there.
+    const Exercise& unnoticed = tasks.at(DecodingCase::Unnoticed);
+    EXPECT_EQ(unnoticed.received, unnoticed.font[unnoticed.decodesTo]);
+}
+
+TEST(DecodingTask, TheFourCasesComeInRoughlyEqualShares)
+{
+    std::map<DecodingCase, int> counts;
+    const int tasks = 2000;
+    for (int variant = FirstVariant; variant < FirstVariant + tasks; ++variant)
+        ++counts[caseOf(makeExercise(variant, int(ExerciseKind::Decoding), 0))];
+    for (const DecodingCase kind : {DecodingCase::Corrected, DecodingCase::WrongDigit, DecodingCase::Tie, DecodingCase::Unnoticed})
+        EXPECT_NEAR(double(counts[kind]) / tasks, 0.25, 0.04) << "case " << int(kind);
+}
+
+TEST(DifferingDotsTask, OneDotWrongEarnsOnePoint)
+{
+    const Exercise task = makeExercise(1, int(ExerciseKind::DifferingDots), 0);
+    int firstDiffering = 0, firstSame = 0;
+    while (!task.differing[firstDiffering])
+        ++firstDiffering;
+    while (task.differing[firstSame])
+        ++firstSame;
+    struct Case {
+        const char* what;
+        bool missOne, addOne;
+        int points;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"all right", false, false, 2, "Верно."},
+        {"one missed", true, false, 1, "Пропущена точка"},
+        {"one extra", false, true, 1, "Лишняя точка"},
+        {"one missed and one extra", true, true, 0, "(обведена синим)"},
+    };
+    for (const Case& c : cases) {
+        ExerciseAnswer answer;
+        answer.dots = task.differing;
+        if (c.missOne)
+            answer.dots[firstDiffering] = 0;
+        if (c.addOne)
+            answer.dots[firstSame] = 1;
+        const ExerciseVerdict verdict = checkAnswer(task, answer);
+        EXPECT_EQ(verdict.points, c.points) << c.what;
+        EXPECT_NE(explanationText(task, answer, verdict).find(c.says), std::string::npos)
+            << c.what << ": " << explanationText(task, answer, verdict);
+    }
+}
+
+TEST(ExerciseVariety, NoTaskOfAVariantAsksWhatAnEarlierOneOfItsLevelAsked)
+{
+    const int mostSerials = ExerciseSession::TasksPerLevel * 2; // each first task may bring a similar one
+    for (int variant = FirstVariant; variant <= 400; ++variant)
+        for (int level = FirstLevel; level <= LastLevel; ++level) {
+            std::vector<Exercise> tasks;
+            for (int serial = 0; serial < mostSerials; ++serial)
+                tasks.push_back(makeExercise(variant, level, serial));
+            for (std::size_t a = 0; a < tasks.size(); ++a)
+                for (std::size_t b = a + 1; b < tasks.size(); ++b)
+                    EXPECT_FALSE(sameQuestion(tasks[a], tasks[b]))
+                        << "variant " << variant << ", level " << level << ": tasks " << a << " and " << b;
+            if (level == int(ExerciseKind::DifferingDots))
+                for (int serial = 0; serial < ExerciseSession::TasksPerLevel; ++serial)
+                    for (const Exercise& task : tasks)
+                        EXPECT_NE(task.digits, makeExercise(variant, FirstLevel, serial).digits)
+                            << "variant " << variant << ": level 2 marks the pair level 1 just counted";
+        }
+}
+
+TEST(ExerciseVariety, ASimilarTaskIsNeverTheOneJustFailed)
+{
+    for (int variant = FirstVariant; variant <= 200; ++variant) {
+        ExerciseSession session(variant, FirstLevel);
+        while (!session.finished()) {
+            const Exercise failed = session.current();
+            ExerciseAnswer nothing;
+            session.answer(nothing, 1.0);
+            if (!session.finished() && session.currentIsRepeat())
+                EXPECT_FALSE(sameQuestion(failed, session.current())) << "variant " << variant << ", level " << failed.level;
+        }
+    }
+}
+
+// Every text the tasks produce, for right and wrong answers, with no number that disagrees
+// with its noun and no list under a label of the wrong number.
+TEST(ExerciseWording, NoTextBreaksNumberAgreement)
+{
+    const std::pair<const char*, std::regex> faults[] = {
+        {"a plural label before one item", std::regex("(точки|пары) \\d+(–\\d+)?([.;)]|$)")},
+        {"a singular label before a list", std::regex("(точка|пара) \\d+(–\\d+)?(, | и )\\d")},
+        {"one with a plural noun", std::regex("(^|[^\\d])1\xC2\xA0(точки|точек|пары|пар|изменений)")},
+        {"a plural verb with one", std::regex("(исказились|изменены) 1\xC2\xA0")},
+        {"a singular verb with many", std::regex("исказилась ([02-9]|1\\d)")},
+        {"\"нет\" after a label", std::regex("(точки|пары) нет")},
+        {"no comma after \"например\"", std::regex("например [^,:]")},
+    };
+    for (int variant = FirstVariant; variant <= 300; ++variant)
+        for (int level = FirstLevel; level <= LastLevel; ++level)
+            for (int serial = 0; serial < 2; ++serial) {
+                const Exercise task = makeExercise(variant, level, serial);
+                std::vector<std::string> texts = {taskText(task), rightAnswerText(task)};
+                for (const ExerciseAnswer& answer : {rightAnswer(task), ExerciseAnswer{}}) {
+                    texts.push_back(answerText(task, answer));
+                    texts.push_back(explanationText(task, answer, checkAnswer(task, answer)));
+                }
+                for (const std::string& text : texts)
+                    for (const auto& [fault, pattern] : faults)
+                        EXPECT_FALSE(std::regex_search(text, pattern)) << fault << ": " << text;
+            }
+}
+
+TEST(ExerciseWording, ExplanationsSayWhy)
+{
+    // Level 3 lists every pair's distance and says that d is the smallest of them.
+    const Exercise code = makeExercise(1, int(ExerciseKind::SmallCode), 0);
+    const std::string codeText = explanationText(code, ExerciseAnswer{}, checkAnswer(code, ExerciseAnswer{}));
+    for (std::size_t a = 0; a < code.digits.size(); ++a)
+        for (std::size_t b = a + 1; b < code.digits.size(); ++b)
+            EXPECT_NE(codeText.find(pairText({code.digits[a], code.digits[b]}) + ": "), std::string::npos) << codeText;
+    EXPECT_NE(codeText.find("наименьшее из них: d = " + std::to_string(code.distance)), std::string::npos) << codeText;
+
+    // Level 4 in words, naming the number that was wrong.
+    Exercise power = makeExercise(1, int(ExerciseKind::DistancePower), 0);
+    for (int serial = 1; power.givenDistance < 5; ++serial)
+        power = makeExercise(1, int(ExerciseKind::DistancePower), serial);
+    ExerciseAnswer halfRight = rightAnswer(power);
+    halfRight.corrects += 1;
+    const std::string powerText = explanationText(power, halfRight, checkAnswer(power, halfRight));
+    EXPECT_NE(powerText.find("половина от d − 1, округлённая вниз"), std::string::npos) << powerText;
+    EXPECT_NE(powerText.find("Неверно число исправляемых ошибок"), std::string::npos) << powerText;
+    EXPECT_EQ(powerText.find("Неверно число обнаруживаемых ошибок"), std::string::npos) << powerText;
+    EXPECT_EQ(powerText.find("⌊"), std::string::npos) << "a notation 15-year-olds do not know: " << powerText;
+}
+
+} // namespace
+} // namespace tochkomer
