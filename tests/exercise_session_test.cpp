@@ -122,9 +122,15 @@ TEST(ExerciseResults, NamesAndVariantsAreCheckedBeforeAnythingIsSaved)
     const std::pair<std::string, bool> names[] = {
         {"Иванова Анна", true},   {"  Пётр  ", true},      {"", false},          {"   ", false},
         {"7/Б Петров", false},    {"a\\b", false},         {"Анна\tИ.", false},  {"Анна\nИ.", false},
-        {"Анна\xC2\x85", false},  {"..", false},           {std::string(101, 'a'), false},
-        {std::string(100, 'a'), true},
+        {"Анна\xC2\x85", false},  {"..", false},           {std::string(61, 'a'), false},
+        {std::string(60, 'a'), true},
     };
+    // The limit counts letters, as the name's box does, not bytes: 60 Cyrillic letters pass.
+    std::string cyrillic;
+    for (int i = 0; i < 60; ++i)
+        cyrillic += "я";
+    EXPECT_FALSE(studentNameProblem(cyrillic).has_value());
+    EXPECT_TRUE(studentNameProblem(cyrillic + "я").has_value());
     for (const auto& [name, fine] : names)
         EXPECT_EQ(!studentNameProblem(name).has_value(), fine) << "name «" << name << "»";
 

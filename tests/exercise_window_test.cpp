@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -332,6 +333,34 @@ TEST_F(Exercises, AFinishedRunIsListedAndSavedAsCsv)
     EXPECT_EQ(csv.count(QLatin1Char('\n')), 4) << "header, two tasks, total";
     EXPECT_TRUE(csv.contains(QStringLiteral("\"Иванова Анна\",17,2,6,")));
     EXPECT_FALSE(window.hasUnsavedResults());
+}
+
+TEST_F(Exercises, ResultsAreSavedUnderTheNameTheDialogOffersWhateverTheStudentTyped)
+{
+    // Quotes would make the dialog read a list of files; the others a USB stick refuses.
+    const std::pair<QString, QString> names[] = {
+        {QStringLiteral("Иванов 9\"А\""), QStringLiteral("Иванов 9'А', вариант 17.csv")},
+        {QStringLiteral("Петрова Анна \"Ф\""), QStringLiteral("Петрова Анна 'Ф', вариант 17.csv")},
+        {QStringLiteral("Сидоров: 9*Б?<в>|г"), QStringLiteral("Сидоров_ 9_Б__в__г, вариант 17.csv")},
+        {QStringLiteral("Орлова Ю."), QStringLiteral("Орлова Ю., вариант 17.csv")},
+    };
+    for (const auto& [name, fileName] : names) {
+        SCOPED_TRACE(name.toStdString());
+        ExerciseWindow& window = start(name, QStringLiteral("17"), 6);
+        give(window, window.session()->current(), rightAnswer(window.session()->current()));
+        testing::FileDialogAnswerer dialog{testing::FileDialogAnswerer::AcceptOffered{}};
+        QTest::mouseClick(&part<QPushButton>(window, "SaveResults"), Qt::LeftButton);
+        ASSERT_EQ(dialog.shown, 1);
+        EXPECT_FALSE(window.hasUnsavedResults());
+        QFile saved(QDir(dialog.openedIn).filePath(fileName));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "not found under the offered name: " << fileName.toStdString()
+                                                     << "; the folder has "
+                                                     << QDir(dialog.openedIn).entryList(QDir::Files).join(QStringLiteral(" | ")).toStdString();
+        QString quoted = name;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(QLatin1Char('"') + quoted + QLatin1Char('"')))
+            << "the file holds the name as typed";
+    }
 }
 
 TEST_F(Exercises, ClosingTheProgramAsksAboutAnswersNotSaved)

@@ -28,7 +28,7 @@ TEST(RussianWords, EveryNounAndVerbAgreesWithItsNumber)
         {Dots, "точка", shape},       {DotsAccusative, "точку", shape}, {DotsLocative, "точке", shape},
         {Pairs, "пара", shape},       {Words, "слово", shape},          {Errors, "ошибка", shape},
         {ErrorsGenitive, "ошибки", shape}, {Changes, "изменение", shape}, {ChangesGenitive, "изменения", shape},
-        {Digits, "цифра", shape},     {Tasks, "задание", shape},        {Points, "балл", shape},
+        {Digits, "цифра", shape},     {Tasks, "задание", shape},        {Points, "балл", shape}, {PointsGenitive, "балла", shape},
         {Students, "ученик", shape},  {Files, "файл", shape},           {Flipped, "исказилась", shape},
         {Changed, "изменена", shape},
     };

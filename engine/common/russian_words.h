@@ -27,6 +27,7 @@ inline constexpr NumberForms ChangesGenitive{"изменения", "измене
 inline constexpr NumberForms Digits{"цифра", "цифры", "цифр"};
 inline constexpr NumberForms Tasks{"задание", "задания", "заданий"};
 inline constexpr NumberForms Points{"балл", "балла", "баллов"};
+inline constexpr NumberForms PointsGenitive{"балла", "баллов", "баллов"}; // "из 1 балла", "из 12 баллов"
 inline constexpr NumberForms Students{"ученик", "ученика", "учеников"};
 inline constexpr NumberForms Files{"файл", "файла", "файлов"};
 inline constexpr NumberForms Flipped{"исказилась", "исказились", "исказилось"}; // "исказилось 5 точек"

@@ -3,13 +3,19 @@
 
 #include "engine/tasks/exercise_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tochkomer {
 
 namespace {
 
-constexpr std::size_t LongestName = 100;  // bytes of UTF-8
+constexpr std::size_t LongestName = 60; // characters, as many as the name's box takes
+
+std::size_t characters(const std::string& utf8)
+{
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 std::string trimmed(const std::string& text)
 {
@@ -45,7 +51,7 @@ std::optional<std::string> studentNameProblem(const std::string& name)
 {
     const std::string name_ = trimmed(name);
     if (name_.empty())
-        return "Введите имя и фамилию ученика.";
+        return "Введите фамилию и имя ученика.";
     if (name_.find('/') != std::string::npos || name_.find('\\') != std::string::npos)
         return "Имя не может содержать знаки «/» и «\\».";
     for (std::size_t i = 0; i < name_.size(); ++i) {
@@ -58,8 +64,8 @@ std::optional<std::string> studentNameProblem(const std::string& name)
     }
     if (name_ == "." || name_ == "..")
         return "Имя не может состоять из одних точек.";
-    if (name_.size() > LongestName)
-        return "Имя слишком длинное: не больше 100 байт (около 50 русских букв).";
+    if (characters(name_) > LongestName)
+        return "Имя слишком длинное: не больше " + std::to_string(LongestName) + " знаков.";
     return std::nullopt;
 }
 
@@ -104,7 +110,19 @@ std::string resultsCsv(const std::string& student, const ExerciseSession& sessio
 
 std::string resultsFileName(const std::string& student, int variant)
 {
-    return trimmed(student) + ", вариант " + std::to_string(variant) + ".csv";
+    // A file dialog reads a quoted text as a list of files, and a USB stick's file system
+    // refuses these characters; a double quote becomes a single one, the rest "_".
+    std::string safe;
+    for (const char c : trimmed(student)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"')
+            safe += '\'';
+        else if (byte < 0x20 || byte == 0x7F || std::string("*/:<>?\\|").find(c) != std::string::npos)
+            safe += '_';
+        else
+            safe += c;
+    }
+    return safe + ", вариант " + std::to_string(variant) + ".csv";
 }
 
 } // namespace tochkomer

@@ -24,7 +24,8 @@ VariantParse parseVariant(const std::string& text);
 // it as UTF-8, a header row, a row a task and a total row.
 std::string resultsCsv(const std::string& student, const ExerciseSession& session);
 
-// A file name for the results: "Иванова Анна, вариант 17.csv".
+// A file name for the results: "Иванова Анна, вариант 17.csv", with the characters that a file
+// dialog or a USB stick would misread replaced.
 std::string resultsFileName(const std::string& student, int variant);
 
 } // namespace tochkomer

@@ -8,9 +8,13 @@
 namespace tochkomer::testing {
 
 // Watches for a modal file dialog while a handler runs, notes the folder it opened in, and
-// then chooses `file` (an absolute path) or, with none, cancels.
+// then chooses `file` (an absolute path) or, with none, cancels; or, made with AcceptOffered,
+// accepts the name the dialog offers, as a user pressing Return does.
 class FileDialogAnswerer {
 public:
+    struct AcceptOffered {};
+
+    explicit FileDialogAnswerer(AcceptOffered) : FileDialogAnswerer() { acceptOffered_ = true; }
     explicit FileDialogAnswerer(QString file = {}) : file_(std::move(file))
     {
         timer_.setInterval(5);
@@ -29,6 +33,10 @@ private:
             return;
         ++shown;
         openedIn = dialog->directory().absolutePath();
+        if (acceptOffered_) {
+            QMetaObject::invokeMethod(dialog, "accept");
+            return;
+        }
         if (file_.isEmpty()) {
             dialog->reject();
             return;
@@ -39,6 +47,7 @@ private:
 
     QTimer timer_;
     QString file_;
+    bool acceptOffered_ = false;
 };
 
 } // namespace tochkomer::testing

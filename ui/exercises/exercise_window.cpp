@@ -5,6 +5,7 @@
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
 #include "desktop/save_question.h"
+#include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
 #include "modules/module_loader.h"
@@ -343,11 +344,11 @@ void ExerciseWindow::showResults()
 
 void ExerciseWindow::showTotal()
 {
-    total_.setLiveText(QStringLiteral("%1, вариант %2: %3 из %4 баллов, самая длинная серия верных ответов — %5. %6")
+    total_.setLiveText(QStringLiteral("%1, вариант %2: %3 из %4, самая длинная серия верных ответов — %5. %6")
                            .arg(student_)
                            .arg(session_->variant())
                            .arg(session_->points())
-                           .arg(session_->maxPoints())
+                           .arg(QString::fromStdString(countOf(session_->maxPoints(), PointsGenitive)))
                            .arg(session_->bestStreak())
                            .arg(saved_ ? QStringLiteral("Результаты сохранены.")
                                        : QStringLiteral("Сохраните результаты, чтобы учитель их увидел.")));
@@ -384,7 +385,7 @@ bool ExerciseWindow::maySetAsideResults()
 {
     if (!hasUnsavedResults())
         return true;
-    switch (askToSave(*this, windowTitle(), QStringLiteral("Ответы ученика %1 не сохранены. Сохранить их?").arg(student_))) {
+    switch (askToSave(*this, windowTitle(), QStringLiteral("Ответы (%1, вариант %2) не сохранены. Сохранить их?").arg(student_).arg(session_->variant()))) {
     case QMessageBox::Save: return chooseResultsFile();
     case QMessageBox::Discard:
         saved_ = true;
