@@ -46,8 +46,9 @@ TEST(DecodingTask, EachCaseIsAskedAsTwoQuestionsWithAPointForEach)
         const std::string name = "case " + std::to_string(int(kind));
         const ExerciseAnswer right = rightAnswer(task);
         EXPECT_NE(answerText(task, right).find(rightText.at(kind)), std::string::npos) << name << ": " << answerText(task, right);
-        if (kind == DecodingCase::Unnoticed || kind == DecodingCase::WrongDigit)
+        if (kind == DecodingCase::Unnoticed || kind == DecodingCase::WrongDigit) {
             EXPECT_NE(task.decodesTo, task.sentDigit) << name << ": the receiver puts out another digit";
+        }
 
         ExerciseAnswer wrongDigit = right;
         wrongDigit.decodesTo = (right.decodesTo + 1) % (DecodesToTie + 1);
@@ -121,11 +122,13 @@ TEST(ExerciseVariety, NoTaskOfAVariantAsksWhatAnEarlierOneOfItsLevelAsked)
                 for (std::size_t b = a + 1; b < tasks.size(); ++b)
                     EXPECT_FALSE(sameQuestion(tasks[a], tasks[b]))
                         << "variant " << variant << ", level " << level << ": tasks " << a << " and " << b;
-            if (level == int(ExerciseKind::DifferingDots))
+            if (level == int(ExerciseKind::DifferingDots)) {
                 for (int serial = 0; serial < ExerciseSession::TasksPerLevel; ++serial)
-                    for (const Exercise& task : tasks)
+                    for (const Exercise& task : tasks) {
                         EXPECT_NE(task.digits, makeExercise(variant, FirstLevel, serial).digits)
                             << "variant " << variant << ": level 2 marks the pair level 1 just counted";
+                    }
+            }
         }
 }
 
@@ -137,8 +140,9 @@ TEST(ExerciseVariety, ASimilarTaskIsNeverTheOneJustFailed)
             const Exercise failed = session.current();
             ExerciseAnswer nothing;
             session.answer(nothing, 1.0);
-            if (!session.finished() && session.currentIsRepeat())
+            if (!session.finished() && session.currentIsRepeat()) {
                 EXPECT_FALSE(sameQuestion(failed, session.current())) << "variant " << variant << ", level " << failed.level;
+            }
         }
     }
 }

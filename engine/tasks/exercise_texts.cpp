@@ -115,18 +115,20 @@ std::string decodingExplanation(const Exercise& task)
 
 } // namespace
 
-std::vector<std::string> dotNumbers(const Glyph& dots)
+std::vector<std::string> dotNumbers(const Glyph& dots, DotNaming naming)
 {
     std::vector<std::string> numbers;
     for (int dot = 0; dot < GlyphDots; ++dot)
         if (dots[dot])
-            numbers.push_back(std::to_string(dot + 1));
+            numbers.push_back(naming == DotNaming::Numbers
+                                  ? std::to_string(dot + 1)
+                                  : std::to_string(dot / GlyphColumns + 1) + "." + std::to_string(dot % GlyphColumns + 1));
     return numbers;
 }
 
-std::string dotsText(const Glyph& dots)
+std::string dotsText(const Glyph& dots, DotNaming naming)
 {
-    return labelledList(dotNumbers(dots), Dots, "ни одной точки");
+    return labelledList(dotNumbers(dots, naming), Dots, "ни одной точки");
 }
 
 std::string litDotsText(const Glyph& dots)
@@ -199,13 +201,13 @@ std::string noticeChoiceText(bool notices)
     return notices ? "заметит" : "не заметит";
 }
 
-std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
+std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNaming naming)
 {
     switch (task.kind) {
     case ExerciseKind::PairDistance:
         return std::to_string(answer.number);
     case ExerciseKind::DifferingDots:
-        return dotsText(answer.dots);
+        return dotsText(answer.dots, naming);
     case ExerciseKind::SmallCode:
         return "d = " + std::to_string(answer.number) + "; " + pairsText(answer.pairs);
     case ExerciseKind::DistancePower:
@@ -218,20 +220,20 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
         const int flips = countSet(answer.dots);
         if (flips == 0)
             return "не изменено ни одной точки";
-        return std::string(flips == 1 ? "изменена " : "изменены ") + dotsText(answer.dots);
+        return std::string(flips == 1 ? "изменена " : "изменены ") + dotsText(answer.dots, naming);
     }
     }
     return {};
 }
 
-std::string rightAnswerText(const Exercise& task)
+std::string rightAnswerText(const Exercise& task, DotNaming naming)
 {
     // Any flips that reach the target with as few changes count; the key names one of them.
     if (task.kind == ExerciseKind::Design)
         return "наименьшее число изменений — " + std::to_string(task.fewestFlips) +
-               "; подходит любой набор из стольких изменений, который даёт нужное расстояние, например: " +
-               dotsText(task.designFlips);
-    return answerText(task, rightAnswer(task));
+               " (оба балла за любой такой набор, дающий нужное расстояние), например: " +
+               dotsText(task.designFlips, naming);
+    return answerText(task, rightAnswer(task), naming);
 }
 
 std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict)

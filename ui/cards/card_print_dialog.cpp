@@ -35,7 +35,7 @@ QPageLayout cardPage()
 
 } // namespace
 
-QByteArray cardsPdf(int firstVariant, int count)
+QByteArray cardsPdf(int firstVariant, int count, const std::function<bool(int)>& goOn)
 {
     count = cardsThere(firstVariant, count);
     QBuffer buffer;
@@ -46,7 +46,8 @@ QByteArray cardsPdf(int firstVariant, int count)
         writer.setPageLayout(cardPage());
         writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2").arg(firstVariant).arg(firstVariant + count - 1));
         writer.setCreator(QStringLiteral("Точкомер"));
-        drawCards(writer, firstVariant, count);
+        if (!drawCards(writer, firstVariant, count, goOn))
+            return {};
     }
     return buffer.data();
 }
@@ -54,7 +55,8 @@ QByteArray cardsPdf(int firstVariant, int count)
 CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     : QDialog(parent),
       savePdf_(QStringLiteral("Сохранить в &PDF…")),
-      print_(QStringLiteral("&Печать…")),
+      print_(QStringLiteral("Печ&ать…")),
+      stop_(QStringLiteral("&Остановить")),
       close_(QStringLiteral("&Закрыть"))
 {
     setObjectName(QStringLiteral("CardPrintDialog"));
@@ -68,6 +70,12 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     savePdf_.setObjectName(QStringLiteral("SavePdf"));
     print_.setObjectName(QStringLiteral("Print"));
     close_.setObjectName(QStringLiteral("Close"));
+    stop_.setObjectName(QStringLiteral("StopPdf"));
+    progress_.setObjectName(QStringLiteral("PdfProgress"));
+    progress_.setAccessibleName(QStringLiteral("Запись карточек"));
+    status_.setObjectName(QStringLiteral("CardStatus"));
+    status_.setWordWrap(true);
+    status_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     savePdf_.setDefault(true);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         print_.setEnabled(false);
@@ -89,33 +97,118 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     buttons->addWidget(&savePdf_);
     buttons->addWidget(&print_);
     buttons->addStretch(1);
+    buttons->addWidget(&stop_);
     buttons->addWidget(&close_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addLayout(form);
+    layout->addWidget(&progress_);
+    layout->addWidget(&status_);
     layout->addLayout(buttons);
     setMinimumWidth(420);
+    progress_.hide();
+    stop_.hide();
 
+    progressPoll_.setInterval(100);
+    connect(&progressPoll_, &QTimer::timeout, this, [this] { progress_.setValue(pagesDone_); });
+    connect(&stop_, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
     connect(&savePdf_, &QPushButton::clicked, this, &CardPrintDialog::choosePdfFile);
     connect(&print_, &QPushButton::clicked, this, &CardPrintDialog::print);
     connect(&close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+CardPrintDialog::~CardPrintDialog()
+{
+    stopAsked_ = true;
+    if (writer_)
+        writer_->wait();
+}
+
 void CardPrintDialog::choosePdfFile()
 {
+    // A second press while the file dialog opens, or while cards are written, opens nothing more.
+    if (choosing_ || writer_)
+        return;
+    choosing_ = true;
     const int last = firstVariant_.value() + cardsThere(firstVariant_.value(), count_.value()) - 1;
     const QString name = QStringLiteral("карточки %1–%2.pdf").arg(firstVariant_.value()).arg(last);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточки"),
                                                       QDir(rememberedFolder(FolderKey)).filePath(name),
                                                       QStringLiteral("Документ PDF (*.pdf)"));
-    if (!path.isEmpty() && savePdf(path))
-        accept();
+    choosing_ = false;
+    if (!path.isEmpty())
+        startPdf(path);
+}
+
+void CardPrintDialog::startPdf(const QString& path)
+{
+    target_ = path;
+    stopAsked_ = false;
+    pagesDone_ = 0;
+    progress_.setRange(0, cardPages(firstVariant_.value(), count_.value()));
+    progress_.setValue(0);
+    setBusy(true);
+    status_.setLiveText(QStringLiteral("Карточки записываются…"));
+    const int first = firstVariant_.value();
+    const int count = count_.value();
+    writer_.reset(QThread::create([this, first, count] {
+        written_ = cardsPdf(first, count, [this](int pages) {
+            pagesDone_ = pages;
+            return !stopAsked_;
+        });
+    }));
+    connect(writer_.get(), &QThread::finished, this, &CardPrintDialog::finishPdf);
+    writer_->start();
+    progressPoll_.start();
+}
+
+void CardPrintDialog::finishPdf()
+{
+    progressPoll_.stop();
+    writer_->wait();
+    writer_.reset();
+    const QByteArray pdf = std::exchange(written_, {});
+    setBusy(false);
+    const QString where = QDir::toNativeSeparators(target_);
+    if (stopAsked_ || pdf.isEmpty())
+        status_.setLiveText(QStringLiteral("Запись остановлена; файл «%1» не записан.").arg(where));
+    else if (writePdf(target_, pdf))
+        status_.setLiveText(QStringLiteral("Карточки сохранены в «%1».").arg(where));
+    else
+        status_.setLiveText(QStringLiteral("Карточки не сохранены."));
+    close_.setFocus();
+}
+
+void CardPrintDialog::setBusy(bool busy)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &savePdf_, &close_})
+        control->setEnabled(!busy);
+    print_.setEnabled(!busy && !QPrinterInfo::availablePrinters().isEmpty());
+    progress_.setVisible(busy);
+    stop_.setVisible(busy);
+    if (busy)
+        stop_.setFocus();
+}
+
+void CardPrintDialog::reject()
+{
+    // Escape or the window's close while cards are written stops them first.
+    if (writer_) {
+        stopAsked_ = true;
+        writer_->wait();
+        finishPdf();
+    }
+    QDialog::reject();
 }
 
 bool CardPrintDialog::savePdf(const QString& path)
 {
-    if (const QString error = writeFileAtomically(path, cardsPdf(firstVariant_.value(), count_.value()));
-        !error.isEmpty()) {
+    return writePdf(path, cardsPdf(firstVariant_.value(), count_.value()));
+}
+
+bool CardPrintDialog::writePdf(const QString& path, const QByteArray& pdf)
+{
+    if (const QString error = writeFileAtomically(path, pdf); !error.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }

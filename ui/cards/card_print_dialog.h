@@ -1,33 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/live_label.h"
+
 #include <QDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 namespace tochkomer {
 
-// The cards of `count` variants from `firstVariant`, with the answer key, as a PDF document.
-QByteArray cardsPdf(int firstVariant, int count);
+// The cards of `count` variants from `firstVariant`, with the answer key, as a PDF document;
+// empty when `goOn` (told the pages done after each page) stops it.
+QByteArray cardsPdf(int firstVariant, int count, const std::function<bool(int)>& goOn = {});
 
 // "Печать карточек": which variants, and whether to a PDF file or to a printer; the print
-// button is there only where the system has a printer.
+// button is there only where the system has a printer. A PDF is drawn on a thread of its own,
+// with its progress shown and a way to stop it; the dialog then says where it went.
 class CardPrintDialog final : public QDialog {
 public:
     explicit CardPrintDialog(int firstVariant, QWidget* parent = nullptr);
+    ~CardPrintDialog() override;
 
-    // Both say what went wrong in a message box; true on success.
+    // Both say what went wrong in a message box; true on success. savePdf writes at once.
     bool savePdf(const QString& path);
     bool print();
 
+    // Starts drawing the cards into `path` on a thread of its own; `finished` follows.
+    void startPdf(const QString& path);
+    bool writing() const { return writer_ != nullptr; }
+
+    void reject() override;
+
 private:
     void choosePdfFile();
+    void finishPdf();
+    bool writePdf(const QString& path, const QByteArray& pdf);
+    void setBusy(bool busy);
 
     QSpinBox firstVariant_;
     QSpinBox count_;
     QPushButton savePdf_;
     QPushButton print_;
+    QPushButton stop_;
     QPushButton close_;
+    QProgressBar progress_;
+    LiveLabel status_;
+    QTimer progressPoll_;
+
+    bool choosing_ = false;
+    QString target_;
+    std::unique_ptr<QThread> writer_;
+    std::atomic<bool> stopAsked_ = false;
+    std::atomic<int> pagesDone_ = 0;
+    QByteArray written_; // by the writer, read once it has finished
 };
 
 } // namespace tochkomer

@@ -18,6 +18,8 @@ constexpr double GlyphWidth = GlyphColumns - 1 + 0.8;
 constexpr double GlyphHeight = GlyphRows - 1 + 0.8;
 constexpr double GlyphGap = 1.6;
 constexpr double CaptionHeight = 1.8;
+// The band above a glyph for its column numbers, in dot pitches.
+constexpr double LabelHeight = 1.0;
 constexpr int KeysPerPage = 6;
 
 struct Page {
@@ -42,25 +44,42 @@ QFont fontOf(double points, bool bold = false)
 struct Drawn {
     Glyph dots{};
     QString caption;
+    Glyph changed{}; // dots changed from the program's font, framed by a square
 };
 
 // A row of glyphs from `topLeft`, with captions under them, as large as fits `size` up to a
 // pitch of `largest` millimetres. Lit dots are solid black, dark ones a thin ring, so that the
-// card reads in black and white and a pencil mark shows on any dot.
+// card reads in black and white and a pencil mark shows on any dot. Columns are numbered 1–5
+// above each glyph and rows 1–7 to its left, as the key names dots: "3.2" is row 3, column 2.
 void drawGlyphRow(const Page& page, QPointF topLeft, QSizeF size, const std::vector<Drawn>& glyphs, double largest)
 {
     if (glyphs.empty())
         return;
     const double count = double(glyphs.size());
     const double pitch = std::min({largest * page.mm, size.width() / (count * (GlyphWidth + GlyphGap)),
-                                   size.height() / (GlyphHeight + CaptionHeight)});
+                                   size.height() / (LabelHeight + GlyphHeight + CaptionHeight)});
     const double dot = 0.8 * pitch;
     QPainter& painter = page.painter;
-    painter.setFont(fontOf(std::max(7.0, pitch / page.mm * 3.0)));
+    const QFont captionFont = fontOf(std::max(7.0, pitch / page.mm * 3.0));
+    const QFont labelFont = fontOf(std::max(5.0, pitch / page.mm * 1.6));
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const QPointF origin = topLeft + QPointF(double(i) * (GlyphWidth + GlyphGap) * pitch, 0);
+        const QPointF origin = topLeft + QPointF((double(i) * (GlyphWidth + GlyphGap) + 0.6) * pitch, LabelHeight * pitch);
+        painter.setFont(labelFont);
+        painter.setPen(Qt::darkGray);
+        for (int column = 0; column < GlyphColumns; ++column)
+            painter.drawText(QRectF(origin + QPointF(column * pitch, -LabelHeight * pitch), QSizeF(dot, LabelHeight * pitch)),
+                             Qt::AlignCenter, QString::number(column + 1));
+        for (int row = 0; row < GlyphRows; ++row)
+            painter.drawText(QRectF(origin + QPointF(-0.7 * pitch, row * pitch), QSizeF(0.6 * pitch, dot)),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
+        painter.setFont(captionFont);
         for (int k = 0; k < GlyphDots; ++k) {
             const QRectF disc(origin + QPointF((k % GlyphColumns) * pitch, (k / GlyphColumns) * pitch), QSizeF(dot, dot));
+            if (glyphs[i].changed[k]) {
+                painter.setPen(QPen(Qt::black, 0.3 * page.mm));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(disc.adjusted(-0.08 * pitch, -0.08 * pitch, 0.08 * pitch, 0.08 * pitch));
+            }
             if (glyphs[i].dots[k]) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(Qt::black);
@@ -79,7 +98,7 @@ void drawGlyphRow(const Page& page, QPointF topLeft, QSizeF size, const std::vec
 std::vector<Drawn> glyphsOf(const Exercise& task)
 {
     std::vector<Drawn> glyphs;
-    const auto word = [&](int digit) { return Drawn{task.font[digit], QString::number(digit)}; };
+    const auto word = [&](int digit) { return Drawn{task.font[digit], QString::number(digit), {}}; };
     switch (task.kind) {
     case ExerciseKind::PairDistance:
         for (const int digit : task.digits)
@@ -88,15 +107,18 @@ std::vector<Drawn> glyphsOf(const Exercise& task)
     case ExerciseKind::DifferingDots:
         for (const int digit : task.digits)
             glyphs.push_back(word(digit));
-        glyphs.push_back({Glyph{}, QStringLiteral("Ответ")});
+        glyphs.push_back({Glyph{}, QStringLiteral("Ответ"), {}});
         break;
     case ExerciseKind::SmallCode:
-        for (const int digit : task.digits)
+        for (const int digit : task.digits) {
             glyphs.push_back(word(digit));
+            for (int dot = 0; dot < GlyphDots; ++dot)
+                glyphs.back().changed[dot] = task.font[digit][dot] != Glyphs[digit][dot];
+        }
         break;
     case ExerciseKind::DistancePower: break;
     case ExerciseKind::Decoding:
-        glyphs.push_back({task.received, QStringLiteral("принято")});
+        glyphs.push_back({task.received, QStringLiteral("принято"), {}});
         for (const int digit : task.digits)
             glyphs.push_back(word(digit));
         break;
@@ -104,7 +126,7 @@ std::vector<Drawn> glyphsOf(const Exercise& task)
         for (const int digit : task.digits)
             if (digit != task.designDigit)
                 glyphs.push_back(word(digit));
-        glyphs.push_back({task.font[task.designDigit], QString::number(task.designDigit)});
+        glyphs.push_back({task.font[task.designDigit], QString::number(task.designDigit), {}});
         break;
     }
     return glyphs;
@@ -115,7 +137,8 @@ QString answerLine(const Exercise& task)
     switch (task.kind) {
     case ExerciseKind::PairDistance: return QStringLiteral("Ответ: ______");
     case ExerciseKind::DifferingDots: return QStringLiteral("Обведите на сетке «Ответ» различающиеся точки.");
-    case ExerciseKind::SmallCode: return QStringLiteral("d = ______   пары: ______________________");
+    case ExerciseKind::SmallCode:
+        return QStringLiteral("d = ______   пары: ______________________   (изменённые точки обведены квадратом)");
     case ExerciseKind::DistancePower: return QStringLiteral("Обнаруживает: ______   Исправляет: ______");
     case ExerciseKind::Decoding:
         return QStringLiteral("Приёмник выдаст: цифру ____ или «не может выбрать».   Ошибку: заметит / не заметит "
@@ -138,11 +161,18 @@ void drawCard(const Page& page, int variant)
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
 
     const std::vector<Exercise> tasks = cardExercises(variant);
-    const double top = heading.bottom() + 3 * page.mm;
-    const double band = (area.bottom() - top) / double(tasks.size());
+    // A task without glyphs needs only its lines; the others share the rest of the page.
+    const auto weight = [](const Exercise& task) { return task.kind == ExerciseKind::DistancePower ? 0.3 : 1.0; };
+    double weights = 0;
+    for (const Exercise& task : tasks)
+        weights += weight(task);
+    double slotTop = heading.bottom() + 3 * page.mm;
+    const double unit = (area.bottom() - slotTop) / weights;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const Exercise& task = tasks[i];
-        const QRectF slot(area.left(), top + double(i) * band, area.width(), band - 2 * page.mm);
+        const double band = unit * weight(task);
+        const QRectF slot(area.left(), slotTop, area.width(), band - 2 * page.mm);
+        slotTop += band;
         painter.setPen(Qt::black);
         painter.setFont(fontOf(10));
         const QString question = QStringLiteral("%1. %2").arg(i + 1).arg(text(taskText(task)));
@@ -182,7 +212,11 @@ void drawKeys(const Page& page, int firstVariant, int from, int to)
     const QRectF heading(page.area.topLeft(), QSizeF(page.area.width(), 9 * page.mm));
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Ответы к карточкам: варианты %1–%2").arg(firstVariant + from).arg(firstVariant + to - 1));
-    const double top = heading.bottom() + 3 * page.mm;
+    painter.setFont(fontOf(9));
+    const QRectF legend(heading.bottomLeft(), QSizeF(page.area.width(), 6 * page.mm));
+    painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Точки названы рядом и столбцом, как подписаны сетки карточек: 3.2 — ряд 3, столбец 2."));
+    const double top = legend.bottom() + 2 * page.mm;
     const double block = (page.area.bottom() - top) / KeysPerPage;
     for (int i = from; i < to; ++i) {
         const int variant = firstVariant + i;
@@ -193,7 +227,7 @@ void drawKeys(const Page& page, int firstVariant, int from, int to)
         QStringList lines;
         int number = 0;
         for (const Exercise& task : cardExercises(variant))
-            lines << QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task)));
+            lines << QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task, DotNaming::RowColumn)));
         slot.setTop(slot.top() + 6 * page.mm);
         painter.drawText(slot, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
     }
@@ -206,22 +240,35 @@ int cardsThere(int firstVariant, int count)
     return std::clamp(count, 0, LastVariant - firstVariant + 1);
 }
 
-void drawCards(QPagedPaintDevice& device, int firstVariant, int count)
+int cardPages(int firstVariant, int count)
+{
+    count = cardsThere(firstVariant, count);
+    return count + (count + KeysPerPage - 1) / KeysPerPage;
+}
+
+bool drawCards(QPagedPaintDevice& device, int firstVariant, int count, const std::function<bool(int)>& goOn)
 {
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     const double mm = device.logicalDpiX() / 25.4;
     const Page page{painter, QRectF(0, 0, device.width(), device.height()), mm};
     count = cardsThere(firstVariant, count);
+    int pages = 0;
+    const auto pageDone = [&] { return !goOn || goOn(++pages); };
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             device.newPage();
         drawCard(page, firstVariant + i);
+        if (!pageDone())
+            return false;
     }
     for (int from = 0; from < count; from += KeysPerPage) {
         device.newPage();
         drawKeys(page, firstVariant, from, std::min(count, from + KeysPerPage));
+        if (!pageDone())
+            return false;
     }
+    return true;
 }
 
 } // namespace tochkomer
