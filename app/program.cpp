@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program.h"
 
-#include "modules/module_loader.h"
-
 #include <QTimer>
 
 namespace tochkomer {
@@ -11,7 +9,6 @@ Program::Program(char* programName)
     : argv_{programName, nullptr}, application_(argc_, argv_)
 {
     Form1.setAboutWindow(Form2);
-    addModuleFolder();
 }
 
 int Program::run(const QString& fontFile)

@@ -10,12 +10,6 @@
 
 namespace tochkomer {
 
-void addModuleFolder()
-{
-    QCoreApplication::addLibraryPath(
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(TOCHKOMER_MODULE_FOLDER)));
-}
-
 QObject* loadModule(const char* name, QString& error)
 {
     // A module linked into this program (as the tests link theirs) names itself in its metadata.
@@ -25,6 +19,10 @@ QObject* loadModule(const char* name, QString& error)
             wanted)
             return plugin.instance();
 
+    // Added here, not at start-up: a new library path makes Qt look through its plugin folders
+    // again, which a start-up that opens no module should not pay for.
+    QCoreApplication::addLibraryPath(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(TOCHKOMER_MODULE_FOLDER)));
     // Searched for in the library paths; once loaded it stays so until the program ends.
     QPluginLoader loader(wanted);
     if (QObject* instance = loader.instance())

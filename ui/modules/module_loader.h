@@ -10,12 +10,9 @@ namespace tochkomer {
 inline constexpr char ChannelModuleName[] = "tochkomer_channel";
 inline constexpr char CardsModuleName[] = "tochkomer_cards";
 
-// Where the program looks for its modules besides its own folder: the folder the package puts
-// them in, relative to the program's. Called once at start-up; it loads nothing.
-void addModuleFolder();
-
 // The instance of module `name`: one built into this program if there is one, else the file
-// of that name from the program's module folders. On failure, null, and `error` says why in
+// of that name from the library paths, to which the first call adds the folder the package puts
+// the modules in (found from the program's own folder, which is searched too). On failure, null, and `error` says why in
 // words for the user, naming the module.
 QObject* loadModule(const char* name, QString& error);
 
