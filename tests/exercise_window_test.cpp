@@ -338,6 +338,28 @@ TEST_F(Exercises, AFinishedRunIsListedAndSavedAsCsv)
     EXPECT_FALSE(window.hasUnsavedResults());
 }
 
+TEST_F(Exercises, ReturnInTheLevelBoxStartsAndEachTaskStartsItsCursorAtTheFirstDot)
+{
+    ExerciseWindow& window = openExercises();
+    part<QLineEdit>(window, "StudentName").setText(QStringLiteral("Иванова Анна"));
+    part<QLineEdit>(window, "Variant").setText(QStringLiteral("17"));
+    auto& level = part<QComboBox>(window, "FirstLevel");
+    level.setCurrentIndex(int(ExerciseKind::DifferingDots) - 1);
+    level.setFocus();
+    QTest::keyClick(&level, Qt::Key_Return);
+    ASSERT_NE(window.session(), nullptr) << "Return in the level box started nothing";
+    EXPECT_EQ(window.session()->current().kind, ExerciseKind::DifferingDots);
+
+    auto& grid = part<DotGridView>(window, "AnswerGrid");
+    grid.setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(&grid, key);
+    ASSERT_NE(grid.cursorDot(), 0);
+    give(window, window.session()->current(), rightAnswer(window.session()->current()));
+    QTest::mouseClick(&part<QPushButton>(window, "Next"), Qt::LeftButton);
+    EXPECT_EQ(grid.cursorDot(), 0) << "the next task's cursor stayed where the last one left it";
+}
+
 TEST_F(Exercises, ResultsAreSavedUnderTheNameTheDialogOffersWhateverTheStudentTyped)
 {
     // Quotes would make the dialog read a list of files; the others a USB stick refuses.

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <QScreen>
 #include <QScrollArea>
@@ -92,6 +93,23 @@ TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)
     CardPrintDialog cards(1, tasks);
     EXPECT_LE(cards.sizeHint().width(), 1000);
     EXPECT_LE(cards.sizeHint().height(), 560);
+
+    // A whole run's results: every column in view, the long answers elided but whole in tooltips.
+    testing::MessageBoxAnswerer discard({}, QMessageBox::Discard);
+    part<QComboBox>(*tasks, "FirstLevel").setCurrentIndex(1);
+    ASSERT_TRUE(tasks->startSession());
+    while (!tasks->session()->finished())
+        tasks->skipTask();
+    tasks->show();
+    tasks->resize(tasks->minimumSize().expandedTo(tasks->minimumSizeHint()).expandedTo(QSize(1000, 560)).boundedTo(QSize(1000, 560)));
+    QApplication::processEvents();
+    auto& table = part<QTableView>(*tasks, "Results");
+    ASSERT_TRUE(table.isVisible());
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        EXPECT_LE(table.columnViewportPosition(column) + table.columnWidth(column), table.viewport()->width())
+            << "column " << table.model()->headerData(column, Qt::Horizontal).toString().toStdString() << " is cut off";
+        EXPECT_GE(table.columnWidth(column), 20) << "column " << column << " has no room";
+    }
 }
 
 } // namespace

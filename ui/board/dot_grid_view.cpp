@@ -238,6 +238,13 @@ void DotGridView::focusOutEvent(QFocusEvent* event)
     update();
 }
 
+void DotGridView::resetCursor()
+{
+    cursorMatrix_ = 0;
+    cursorDot_ = 0;
+    update();
+}
+
 void DotGridView::moveCursor(int matrix, int dot)
 {
     cursorMatrix_ = matrix;

@@ -41,6 +41,8 @@ public:
 
     int cursorMatrix() const { return cursorMatrix_; }
     int cursorDot() const { return cursorDot_; }
+    // Back to the first matrix's first dot, as for a new task.
+    void resetCursor();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -190,6 +190,7 @@ void ExerciseTaskView::showTask(const Exercise& task)
 {
     task_ = task;
     answerDots_ = {};
+    answerGrid_.resetCursor();
     verdict_.reset();
     distance_.setValue(0);
     codeDistance_.setValue(0);

@@ -11,12 +11,14 @@
 #include "modules/module_loader.h"
 #include "modules/window_modules.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -137,6 +139,7 @@ void ExerciseWindow::buildStart(QWidget& panel)
     connect(&start_, &QPushButton::clicked, this, &ExerciseWindow::startSession);
     connect(&name_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
     connect(&variant_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
+    firstLevel_.installEventFilter(this);
     connect(&printCards_, &QPushButton::clicked, this, &ExerciseWindow::printCards);
 }
 
@@ -184,8 +187,12 @@ void ExerciseWindow::buildResultsPage(QWidget& page)
     resultsTable_.verticalHeader()->hide();
     resultsTable_.setWordWrap(false);
     resultsTable_.setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The answers share what the short columns leave, elided; a tooltip and a screen reader
+    // have them whole. So every column shows on a netbook.
     resultsTable_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    resultsTable_.horizontalHeader()->setStretchLastSection(true);
+    for (const int column : {ResultsModel::Given, ResultsModel::Right})
+        resultsTable_.horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    resultsTable_.setTextElideMode(Qt::ElideRight);
     total_.setObjectName(QStringLiteral("Total"));
     total_.setWordWrap(true);
     auto* layout = new QVBoxLayout(&page);
@@ -392,6 +399,18 @@ bool ExerciseWindow::maySetAsideResults()
         return true;
     default: return false;
     }
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &firstLevel_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !firstLevel_.view()->isVisible()) {
+            startSession();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExerciseWindow::printCards()

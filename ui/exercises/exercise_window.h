@@ -46,6 +46,10 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    // Return in the first-level box starts the run, as in the name and variant boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildStart(QWidget& panel);
     void buildTaskPage(QWidget& page);
