@@ -360,6 +360,23 @@ TEST_F(Exercises, ReturnInTheLevelBoxStartsAndEachTaskStartsItsCursorAtTheFirstD
     EXPECT_EQ(grid.cursorDot(), 0) << "the next task's cursor stayed where the last one left it";
 }
 
+TEST_F(Exercises, AfterTheCheckTheFocusGoesStraightToNext)
+{
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), 1);
+    auto& check = part<QPushButton>(window, "Check");
+    check.setFocus();
+    std::vector<QString> focused;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        focused.push_back(now ? now->objectName() : QStringLiteral("(none)"));
+    });
+    QTest::keyClick(&check, Qt::Key_Space);
+    QApplication::processEvents();
+    QObject::disconnect(watch);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("Next")}) << "the focus passed through "
+        << QStringList(focused.begin(), focused.end()).join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(Exercises, ResultsAreSavedUnderTheNameTheDialogOffersWhateverTheStudentTyped)
 {
     // Quotes would make the dialog read a list of files; the others a USB stick refuses.

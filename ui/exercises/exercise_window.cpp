@@ -316,12 +316,14 @@ void ExerciseWindow::checkAnswer()
     if (!verdict.right() && !session_->finished() && session_->currentIsRepeat())
         explanation += QStringLiteral(" Дальше — похожее задание.");
     feedback_.setLiveText(explanation);
+    // The focus goes straight to Next before the buttons it sits on are disabled, so that it
+    // does not pass through each of them on the way, and a screen reader hears only Next.
+    next_.setEnabled(true);
+    next_.setFocus();
     check_.setEnabled(false);
     skip_.setEnabled(false);
-    next_.setEnabled(true);
     saveResults_.setEnabled(true);
     showProgress();
-    next_.setFocus();
 }
 
 void ExerciseWindow::skipTask()
