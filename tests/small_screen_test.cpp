@@ -6,8 +6,10 @@
 
 #include "cards/card_print_dialog.h"
 #include "exercises/exercise_window.h"
+#include "board/dot_grid_view.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -109,6 +111,35 @@ TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)
         EXPECT_LE(table.columnViewportPosition(column) + table.columnWidth(column), table.viewport()->width())
             << "column " << table.model()->headerData(column, Qt::Horizontal).toString().toStdString() << " is cut off";
         EXPECT_GE(table.columnWidth(column), 20) << "column " << column << " has no room";
+    }
+}
+
+TEST_F(CodeLab, OnANetbookTheGlyphsKeepTheirSizeAfterTheCheck)
+{
+    pressKey(Qt::Key_E, Qt::ControlModifier);
+    auto* tasks = testing::findWindow<ExerciseWindow>();
+    ASSERT_NE(tasks, nullptr);
+    tasks->resize(1000, 560);
+    part<QLineEdit>(*tasks, "StudentName").setText(QStringLiteral("Иванова Анна"));
+    for (const ExerciseKind kind : {ExerciseKind::Decoding, ExerciseKind::SmallCode, ExerciseKind::DifferingDots}) {
+        SCOPED_TRACE("level " + std::to_string(int(kind)));
+        testing::MessageBoxAnswerer discard({}, QMessageBox::Discard);
+        part<QComboBox>(*tasks, "FirstLevel").setCurrentIndex(int(kind) - 1);
+        ASSERT_TRUE(tasks->startSession());
+        QApplication::processEvents();
+        auto& words = part<DotGridView>(*tasks, "TaskWords");
+        const int before = words.dotRect(0, 0).width();
+        tasks->checkAnswer();
+        if (kind == ExerciseKind::Decoding) {
+            // Nothing chosen is asked for again; choose the first digit and "заметит".
+            part<QListWidget>(*tasks, "DecodingAnswer").item(0)->setSelected(true);
+            part<QListWidget>(*tasks, "NoticesAnswer").item(0)->setSelected(true);
+            tasks->checkAnswer();
+        }
+        QApplication::processEvents();
+        const int after = words.dotRect(0, 0).width();
+        EXPECT_GE(after, before * 9 / 10) << "the glyphs' dots shrank from " << before << " to " << after << " px";
+        EXPECT_GE(after, 10) << "dots too small to read";
     }
 }
 

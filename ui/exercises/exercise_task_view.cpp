@@ -55,15 +55,15 @@ ExerciseTaskView::ExerciseTaskView(QWidget* parent) : QWidget(parent)
     answerGridLabel_.setBuddy(&answerGrid_);
     buildAnswerPages();
 
-    auto* grids = new QHBoxLayout;
-    grids->addWidget(&words_, 3);
+    grids_ = new QHBoxLayout;
+    grids_->addWidget(&words_, 3);
     auto* answerColumn = new QVBoxLayout;
     answerColumn->addWidget(&answerGridLabel_);
     answerColumn->addWidget(&answerGrid_, 1);
-    grids->addLayout(answerColumn, 1);
+    grids_->addLayout(answerColumn, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(grids, 1);
+    layout->addLayout(grids_, 1);
     layout->addWidget(&pages_);
 
     connect(&answerGrid_, &DotGridView::dotFlipped, this, [this](int, int dot) { flipAnswerDot(dot); });
@@ -108,11 +108,13 @@ void ExerciseTaskView::buildAnswerPages()
     for (QListWidget* list : {&decoding_, &notices_}) {
         list->setFlow(QListView::LeftToRight);
         list->setWrapping(true);
-        list->setSpacing(3);
+        // Each choice framed on its own, so that the choices do not run together as one line.
+        list->setStyleSheet(QStringLiteral("QListWidget::item { border: 1px solid palette(mid); padding: 1px 6px; "
+                                           "margin: 2px; } QListWidget::item:focus { border-color: palette(highlight); }"));
     }
-    decoding_.setMaximumHeight(90);
+    decoding_.setMaximumHeight(64);
     decoding_.setMinimumWidth(440);
-    notices_.setMaximumHeight(40);
+    notices_.setMaximumHeight(36);
     dotsHelp_.setWordWrap(true);
 
     auto* distancePage = new QWidget;
@@ -230,6 +232,8 @@ void ExerciseTaskView::showTask(const Exercise& task)
     const bool grid = task.kind == ExerciseKind::DifferingDots || task.kind == ExerciseKind::Design;
     answerGrid_.setVisible(grid);
     answerGridLabel_.setVisible(grid);
+    // Without an answer grid the task's glyphs take the whole width.
+    grids_->setStretch(1, grid ? 1 : 0);
     answerGridLabel_.setText(task.kind == ExerciseKind::Design ? QStringLiteral("Новая &цифра %1:").arg(task.designDigit)
                                                                : QStringLiteral("&Ответ:"));
     words_.setVisible(task.kind != ExerciseKind::DistancePower);

@@ -5,6 +5,7 @@
 #include "engine/tasks/exercise_check.h"
 
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -64,6 +65,7 @@ private:
     QSpinBox corrects_;
     QListWidget decoding_;
     QListWidget notices_;
+    QHBoxLayout* grids_ = nullptr; // the task's glyphs beside the answer grid
     QLabel dotsHelp_;
 };
 
