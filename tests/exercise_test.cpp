@@ -59,18 +59,20 @@ TEST(Exercise, PinnedVariantsGiveTheSameTasksEverywhere)
         std::string answer;
     };
     const Pinned pinned[] = {
-        {1, 1, "1 3", "16"},
-        {1, 2, "3 6", "точки 11, 15, 16, 17 и 21"},
+        {1, 1, "1 7", "19"},
+        {1, 2, "2 3", "точки 18, 23, 25, 26, 27, 30, 31 и 35"},
         {1, 3, "1 2 4", "d = 14; пара 1–2"},
-        {1, 4, "d=1", "обнаруживает 0, исправляет 0"},
+        {1, 4, "d=12", "обнаруживает 11, исправляет 5"},
         {1, 5, "sent 6, flipped 14", "цифра 6; ошибку заметит"},
         {1, 6, "1 2 5 6 7: 6 to 7", "изменена точка 3"},
-        {17, 1, "1 6", "19"},
+        {17, 1, "7 8", "14"},
+        {28, 4, "detect 4", "d = 5"},
+        {31, 4, "correct 1", "d = 3"},
         {17, 3, "0 1 3 5 6 9", "d = 3; пара 3–9"},
-        {17, 4, "d=10", "обнаруживает 9, исправляет 4"},
+        {17, 4, "d=14", "обнаруживает 13, исправляет 6"},
         {17, 5, "sent 0, flipped 35", "цифра 0; ошибку заметит"},
         {17, 6, "0 4 5: 5 to 13", "изменены точки 6 и 7"},
-        {99999, 2, "3 9", "точки 11, 17 и 20"},
+        {99999, 2, "2 4", "точки 1, 2, 3, 4, 5, 11, 17, 18, 20, 23, 25, 27, 30, 31, 32, 33 и 34"},
         {99999, 3, "0 2 5 6 8 9", "d = 2; пары 6–8 и 8–9"},
         {99999, 5, "sent 8, flipped 1", "цифра 8; ошибку заметит"},
         {99999, 6, "0 2 7 8 9: 9 to 3", "изменена точка 2"},
@@ -81,7 +83,9 @@ TEST(Exercise, PinnedVariantsGiveTheSameTasksEverywhere)
         for (const int digit : task.digits)
             asks += (asks.empty() ? "" : " ") + std::to_string(digit);
         if (task.kind == ExerciseKind::DistancePower)
-            asks = "d=" + std::to_string(task.givenDistance);
+            asks = task.power == PowerQuestion::WhatItBuys      ? "d=" + std::to_string(task.givenDistance)
+                   : task.power == PowerQuestion::LeastToDetect ? "detect " + std::to_string(task.givenErrors)
+                                                                : "correct " + std::to_string(task.givenErrors);
         if (task.kind == ExerciseKind::Decoding) {
             asks = "sent " + std::to_string(task.sentDigit) + ", flipped";
             for (int dot = 0; dot < GlyphDots; ++dot)
@@ -141,10 +145,22 @@ TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
                     break;
                 }
                 case ExerciseKind::DistancePower:
-                    EXPECT_TRUE(task.givenDistance >= 1 && task.givenDistance <= 10);
-                    EXPECT_EQ(task.detects, task.givenDistance - 1);
-                    EXPECT_LE(2 * task.corrects + 1, task.givenDistance);
-                    EXPECT_GT(2 * task.corrects + 3, task.givenDistance);
+                    if (task.power == PowerQuestion::WhatItBuys) {
+                        EXPECT_TRUE(task.givenDistance >= 1 && task.givenDistance <= 15);
+                        EXPECT_EQ(task.detects, task.givenDistance - 1);
+                        EXPECT_LE(2 * task.corrects + 1, task.givenDistance);
+                        EXPECT_GT(2 * task.corrects + 3, task.givenDistance);
+                    } else {
+                        // The least d whose power reaches the errors asked for, checked against the
+                        // power of every smaller d.
+                        EXPECT_TRUE(task.givenErrors >= 1 && task.givenErrors <= 7);
+                        const auto reaches = [&](int d) {
+                            return task.power == PowerQuestion::LeastToDetect ? detectableErrors(d) >= task.givenErrors
+                                                                             : correctableErrors(d) >= task.givenErrors;
+                        };
+                        EXPECT_TRUE(reaches(task.distance));
+                        EXPECT_FALSE(reaches(task.distance - 1));
+                    }
                     break;
                 case ExerciseKind::Decoding: {
                     const int flipped = wordDistance(task.received, program[task.sentDigit]);

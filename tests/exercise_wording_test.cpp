@@ -132,6 +132,37 @@ TEST(ExerciseVariety, NoTaskOfAVariantAsksWhatAnEarlierOneOfItsLevelAsked)
         }
 }
 
+TEST(ExerciseVariety, NeighbouringVariantsNeverShareAPairOrADistancesTask)
+{
+    // Levels with few possible tasks hand neighbouring variants, as a classroom gets them,
+    // different ones.
+    for (int variant = FirstVariant; variant < 1000; ++variant)
+        for (const ExerciseKind kind : {ExerciseKind::PairDistance, ExerciseKind::DifferingDots, ExerciseKind::DistancePower})
+            EXPECT_FALSE(sameQuestion(makeExercise(variant, int(kind), 0), makeExercise(variant + 1, int(kind), 0)))
+                << "variants " << variant << " and " << variant + 1 << ", level " << int(kind);
+}
+
+TEST(ExerciseVariety, ADistancesTaskAsksEitherWay)
+{
+    std::map<PowerQuestion, int> asked;
+    for (int variant = FirstVariant; variant <= 290; ++variant) {
+        const Exercise task = makeExercise(variant, int(ExerciseKind::DistancePower), 0);
+        ++asked[task.power];
+        if (task.power == PowerQuestion::WhatItBuys)
+            continue;
+        ExerciseAnswer answer;
+        answer.number = task.distance;
+        EXPECT_EQ(checkAnswer(task, answer).points, PointsPerTask) << taskText(task);
+        answer.number = task.distance - 1;
+        EXPECT_EQ(checkAnswer(task, answer).points, 0) << taskText(task);
+        const std::string why = explanationText(task, answer, checkAnswer(task, answer));
+        EXPECT_NE(why.find("d не меньше " + std::to_string(task.distance)), std::string::npos) << why;
+    }
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_GE(asked[PowerQuestion::LeastToDetect], 50);
+    EXPECT_GE(asked[PowerQuestion::LeastToCorrect], 50);
+}
+
 TEST(ExerciseVariety, ASimilarTaskIsNeverTheOneJustFailed)
 {
     for (int variant = FirstVariant; variant <= 200; ++variant) {

@@ -5,6 +5,7 @@
 #include "engine/common/random_source.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace tochkomer {
@@ -15,6 +16,9 @@ namespace {
 constexpr int FarPairDistance = 12;
 // A design task never needs more flips than a student can try by hand.
 constexpr int MostDesignFlips = 4;
+// What a distance buys is asked for d up to this, and the least distance for up to this many errors.
+constexpr int LargestGivenDistance = 15;
+constexpr int MostGivenErrors = 7;
 
 // The level-1 tasks every student of a variant sees, whose pairs level 2 does not ask again.
 constexpr int SeenFirstLevelTasks = 2;
@@ -55,14 +59,26 @@ std::vector<int> drawDigits(RandomSource& random, int count)
     return drawn;
 }
 
-void makePairDistance(Exercise& task, RandomSource& random, bool farOnly)
+// Where a level has few possible tasks, a variant's task is its variant's place in the pool,
+// stepped on by a stride that shares no factor with the pool's size: neighbouring variants, as
+// handed out in one classroom, then never get the same task, and a variant's later tasks and
+// redraws move on through the pool.
+std::size_t spreadIndex(int variant, int serial, int attempt, std::size_t size)
+{
+    std::size_t stride = std::max<std::size_t>(1, size * 382 / 1000);
+    while (std::gcd(stride, size) != 1)
+        ++stride;
+    return (std::size_t(variant) * stride + std::size_t(serial) + std::size_t(attempt)) % size;
+}
+
+void makePairDistance(Exercise& task, int attempt, bool farOnly)
 {
     const Font font = programFont();
     std::vector<DigitPair> pairs;
     for (const DigitPair pair : allPairs())
         if (!farOnly || wordDistance(font[pair.first], font[pair.second]) >= FarPairDistance)
             pairs.push_back(pair);
-    const DigitPair pair = pairs[random.below(std::uint32_t(pairs.size()))];
+    const DigitPair pair = pairs[spreadIndex(task.variant, task.serial, attempt, pairs.size())];
     task.font = font;
     task.digits = {pair.first, pair.second};
     task.distance = wordDistance(font[pair.first], font[pair.second]);
@@ -91,6 +107,27 @@ void makeSmallCode(Exercise& task, RandomSource& random)
         task.distance = analysis.distance;
         task.closest = analysis.closest;
         return;
+    }
+}
+
+void makeDistancePower(Exercise& task, int attempt)
+{
+    // The pool: d = 1 … 15 asked what it buys, then k = 1 … 7 errors to detect, then to correct.
+    const std::size_t pool = LargestGivenDistance + 2 * MostGivenErrors;
+    const int at = int(spreadIndex(task.variant, task.serial, attempt, pool));
+    if (at < LargestGivenDistance) {
+        task.power = PowerQuestion::WhatItBuys;
+        task.givenDistance = at + 1;
+        task.detects = detectableErrors(task.givenDistance);
+        task.corrects = correctableErrors(task.givenDistance);
+    } else if (at < LargestGivenDistance + MostGivenErrors) {
+        task.power = PowerQuestion::LeastToDetect;
+        task.givenErrors = at - LargestGivenDistance + 1;
+        task.distance = task.givenErrors + 1;
+    } else {
+        task.power = PowerQuestion::LeastToCorrect;
+        task.givenErrors = at - LargestGivenDistance - MostGivenErrors + 1;
+        task.distance = 2 * task.givenErrors + 1;
     }
 }
 
@@ -222,18 +259,16 @@ Exercise drawExercise(int variant, int level, int serial, int attempt)
     RandomSource random(seedOf(variant, level, serial, attempt));
     switch (task.kind) {
     case ExerciseKind::PairDistance:
-        makePairDistance(task, random, true);
+        makePairDistance(task, attempt, true);
         break;
     case ExerciseKind::DifferingDots:
-        makePairDistance(task, random, false);
+        makePairDistance(task, attempt, false);
         break;
     case ExerciseKind::SmallCode:
         makeSmallCode(task, random);
         break;
     case ExerciseKind::DistancePower:
-        task.givenDistance = 1 + int(random.below(10));
-        task.detects = detectableErrors(task.givenDistance);
-        task.corrects = correctableErrors(task.givenDistance);
+        makeDistancePower(task, attempt);
         break;
     case ExerciseKind::Decoding:
         makeDecoding(task, random);
@@ -262,7 +297,8 @@ bool askedBefore(const Exercise& task)
 
 bool sameQuestion(const Exercise& a, const Exercise& b)
 {
-    return a.kind == b.kind && a.font == b.font && a.digits == b.digits && a.givenDistance == b.givenDistance &&
+    return a.kind == b.kind && a.font == b.font && a.digits == b.digits && a.power == b.power &&
+           a.givenDistance == b.givenDistance && a.givenErrors == b.givenErrors &&
            a.sentDigit == b.sentDigit && a.received == b.received && a.designDigit == b.designDigit &&
            a.target == b.target;
 }

@@ -28,6 +28,10 @@ inline constexpr int LastVariant = 99999;
 // unless the received word is itself a code word).
 inline constexpr int DecodesToTie = 10;
 
+// What a distance's-power task asks: what a given distance always detects and corrects, or the
+// least distance that always detects, or always corrects, a given number of errors.
+enum class PowerQuestion { WhatItBuys, LeastToDetect, LeastToCorrect };
+
 // What became of a decoding task's word; the tasks are drawn from the four in equal shares.
 enum class DecodingCase {
     Corrected,     // the sent digit is the unique nearest
@@ -45,15 +49,17 @@ struct Exercise {
 
     Font font{};              // the code's words: the program's font or one with a few dots changed
     std::vector<int> digits;  // the digits in the task, ascending: a pair, a small code, or all ten
-    int givenDistance = 0;    // DistancePower: the code's distance d
+    PowerQuestion power = PowerQuestion::WhatItBuys; // DistancePower: which way it asks
+    int givenDistance = 0;    // DistancePower, WhatItBuys: the code's distance d
+    int givenErrors = 0;      // DistancePower, LeastTo…: the errors to detect or correct
     int sentDigit = 0;        // Decoding: the digit sent
     Glyph received{};         // Decoding: the word received
     int designDigit = 0;      // Design: the digit whose dots may be flipped
     int target = 0;           // Design: the distance to reach
 
     // The right answer, worked out when the task is made.
-    int distance = 0;                  // PairDistance, SmallCode: the distance asked for; Design: the
-                                       // code's distance before any flip
+    int distance = 0;                  // PairDistance, SmallCode, DistancePower LeastTo…: the distance
+                                       // asked for; Design: the code's distance before any flip
     Glyph differing{};                 // DifferingDots: 1 where the pair differ
     std::vector<DigitPair> closest;    // SmallCode: the pairs at the distance, in walk order
     int detects = 0;                   // DistancePower

@@ -53,6 +53,10 @@ ExerciseVerdict checkAnswer(const Exercise& task, const ExerciseAnswer& answer)
         verdict.points = verdict.distanceRight ? (verdict.pairsRight ? PointsPerTask : PointsPerTask / 2) : 0;
         break;
     case ExerciseKind::DistancePower:
+        if (task.power != PowerQuestion::WhatItBuys) {
+            verdict.points = answer.number == task.distance ? PointsPerTask : 0;
+            break;
+        }
         verdict.detectsRight = answer.detects == task.detects;
         verdict.correctsRight = answer.corrects == task.corrects;
         verdict.points = (verdict.detectsRight + verdict.correctsRight) * PointsPerTask / 2;

@@ -7,7 +7,7 @@ namespace tochkomer {
 
 // A student's answer; each kind reads only its own fields.
 struct ExerciseAnswer {
-    int number = -1;               // PairDistance: the distance; SmallCode: d
+    int number = -1;               // PairDistance: the distance; SmallCode, DistancePower LeastTo…: d
     Glyph dots{};                  // DifferingDots: the dots marked; Design: the dots flipped
     std::vector<DigitPair> pairs;  // SmallCode: the pairs at d
     int detects = -1;              // DistancePower

@@ -176,8 +176,18 @@ std::string taskText(const Exercise& task)
                (fontChanged(task) ? " (некоторые точки изменены)" : "") +
                ". Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.";
     case ExerciseKind::DistancePower:
-        return "Кодовое расстояние d = " + std::to_string(task.givenDistance) +
-               ". Сколько ошибок такой код всегда обнаруживает? Сколько всегда исправляет?";
+        switch (task.power) {
+        case PowerQuestion::WhatItBuys:
+            return "Кодовое расстояние d = " + std::to_string(task.givenDistance) +
+                   ". Сколько ошибок такой код всегда обнаруживает? Сколько всегда исправляет?";
+        case PowerQuestion::LeastToDetect:
+            return "Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда обнаруживал до " +
+                   countOf(task.givenErrors, ErrorsGenitive) + "?";
+        case PowerQuestion::LeastToCorrect:
+            return "Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда исправлял до " +
+                   countOf(task.givenErrors, ErrorsGenitive) + "?";
+        }
+        return {};
     case ExerciseKind::Decoding:
         return "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Приёмник декодирует принятое слово "
                "по ближайшему кодовому слову. Какую цифру он выдаст? Заметит ли он, что произошла ошибка?";
@@ -211,6 +221,8 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNa
     case ExerciseKind::SmallCode:
         return "d = " + std::to_string(answer.number) + "; " + pairsText(answer.pairs);
     case ExerciseKind::DistancePower:
+        if (task.power != PowerQuestion::WhatItBuys)
+            return "d = " + std::to_string(answer.number);
         return "обнаруживает " + std::to_string(answer.detects) + ", исправляет " + std::to_string(answer.corrects);
     case ExerciseKind::Decoding:
         return (answer.decodesTo < 0 ? std::string("цифра не выбрана") : decodingChoiceText(answer.decodesTo)) + "; " +
@@ -256,6 +268,13 @@ std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, 
     case ExerciseKind::SmallCode:
         return mark + smallCodeExplanation(task, answer, verdict);
     case ExerciseKind::DistancePower: {
+        if (task.power == PowerQuestion::LeastToDetect)
+            return mark + "Код всегда обнаруживает до d − 1 ошибок, поэтому нужно d − 1 не меньше " +
+                   std::to_string(task.givenErrors) + ", то есть d не меньше " + std::to_string(task.distance) + ".";
+        if (task.power == PowerQuestion::LeastToCorrect)
+            return mark + "Код всегда исправляет до половины от d − 1, округлённой вниз, поэтому нужно d − 1 не меньше 2 · " +
+                   std::to_string(task.givenErrors) + " = " + std::to_string(2 * task.givenErrors) +
+                   ", то есть d не меньше " + std::to_string(task.distance) + ".";
         std::string text = mark + "Код с d = " + std::to_string(task.givenDistance) + " " +
                            upToErrors("обнаруживает", task.detects) + " (d − 1 = " + std::to_string(task.detects) +
                            ") и " + upToErrors("исправляет", task.corrects) +

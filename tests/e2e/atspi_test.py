@@ -221,21 +221,21 @@ check(name is not None, "the name box is not named «Ученик:» on the bus"
 name.queryEditableText().setTextContents("Иванова Анна")
 pump(0.2)
 press(find(tasks, "push button", "Начать"))
-task = appears(tasks, lambda o: o.name.startswith("Сколько точек различаются у цифр 1 и 3?"))
+task = appears(tasks, lambda o: o.name.startswith("Сколько точек различаются у цифр 1 и 7?"))
 check(task is not None, "the first task of variant 1 is not read")
 glyphs = find(tasks, "filler", "Кодовые слова задания")
 check(glyphs is not None and glyphs.description.startswith("цифра 1: горят точки 3, 7, 8, 13"),
       f"the glyphs' dots are not read: {glyphs.description if glyphs else None!r}")
 answer = find(tasks, "spin button", "Расстояние:")
 check(answer is not None, "the answer box is not named «Расстояние:» on the bus")
-answer.queryValue().currentValue = 16
+answer.queryValue().currentValue = 19
 pump(0.2)
 changes.clear()
 pyatspi.Registry.registerEventListener(heard_change, "object:text-changed")
 press(find(tasks, "push button", "Проверить"))
 # A number and its noun are joined by a no-break space, so that a line never breaks between them.
-pump(5, lambda: any(text.startswith("Верно. Цифры 1 и 3 различаются в 16\xa0точках") for text in changes))
-check(any(text.startswith("Верно. Цифры 1 и 3 различаются в 16\xa0точках") for text in changes),
+pump(5, lambda: any(text.startswith("Верно. Цифры 1 и 7 различаются в 19\xa0точках") for text in changes))
+check(any(text.startswith("Верно. Цифры 1 и 7 различаются в 19\xa0точках") for text in changes),
       f"the verdict was not heard, only {changes!r}")
 pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 

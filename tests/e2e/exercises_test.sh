@@ -21,14 +21,14 @@ xdotool key Tab ctrl+a
 xdotool type --delay 40 "17"
 xdotool key Return
 sleep 0.5
-# Variant 17 begins with the pair 1 and 6, 19 dots apart: right. Return checks, Return goes on.
-xdotool type --delay 40 "19"
+# Variant 17 begins with the pair 7 and 8, 14 dots apart: right. Return checks, Return goes on.
+xdotool type --delay 40 "14"
 xdotool key Return
 sleep 0.3
 xdotool key Return
 sleep 0.3
-# Then 2 and 5, 13 apart: 12 is wrong, and a similar task follows, which is skipped (Alt+Т).
-xdotool type --delay 40 "12"
+# Then 7 and 9, 12 apart: 11 is wrong, and a similar task follows, which is skipped (Alt+Т).
+xdotool type --delay 40 "11"
 xdotool key Return
 sleep 0.3
 xdotool key Return
@@ -52,9 +52,9 @@ passed=$((passed + 1))
 head -c 3 "$results" | od -An -tx1 | grep -q 'ef bb bf' || fail "the CSV has no UTF-8 byte-order mark"
 mapfile -t rows < <(tail -c +4 "$results")
 [ "${#rows[@]}" -eq 5 ] || fail "expected a header, three tasks and a total; got ${#rows[@]} rows:$(printf '\n%s' "${rows[@]}")"
-[[ "${rows[1]}" == '"Иванова",17,1,1,'*',"19","19",'*',2,2' ]] || fail "the first answer: ${rows[1]}"
-[[ "${rows[2]}" == '"Иванова",17,2,1,'*',"12","13",'*',0,2' ]] || fail "the wrong answer: ${rows[2]}"
-[[ "${rows[3]}" == '"Иванова",17,3,1,"Сколько точек различаются у цифр 0 и 2?'*',"пропущено","12",'*',0,2' ]] ||
+[[ "${rows[1]}" == '"Иванова",17,1,1,'*',"14","14",'*',2,2' ]] || fail "the first answer: ${rows[1]}"
+[[ "${rows[2]}" == '"Иванова",17,2,1,'*',"11","12",'*',0,2' ]] || fail "the wrong answer: ${rows[2]}"
+[[ "${rows[3]}" == '"Иванова",17,3,1,"Сколько точек различаются у цифр 0 и 1?'*',"пропущено","20",'*',0,2' ]] ||
   fail "the skipped similar task: ${rows[3]}"
 [[ "${rows[4]}" == *'"Итого",,,'*',2,6' ]] || fail "the total: ${rows[4]}"
 passed=$((passed + 1))

@@ -139,7 +139,9 @@ QString answerLine(const Exercise& task)
     case ExerciseKind::DifferingDots: return QStringLiteral("Обведите на сетке «Ответ» различающиеся точки.");
     case ExerciseKind::SmallCode:
         return QStringLiteral("d = ______   пары: ______________________   (изменённые точки обведены квадратом)");
-    case ExerciseKind::DistancePower: return QStringLiteral("Обнаруживает: ______   Исправляет: ______");
+    case ExerciseKind::DistancePower:
+        return task.power == PowerQuestion::WhatItBuys ? QStringLiteral("Обнаруживает: ______   Исправляет: ______")
+                                                       : QStringLiteral("d = ______");
     case ExerciseKind::Decoding:
         return QStringLiteral("Приёмник выдаст: цифру ____ или «не может выбрать».   Ошибку: заметит / не заметит "
                               "(подчеркните).");

@@ -168,7 +168,7 @@ QWidget& ExerciseTaskView::firstControl()
     case ExerciseKind::DifferingDots:
     case ExerciseKind::Design: return answerGrid_;
     case ExerciseKind::SmallCode: return codeDistance_;
-    case ExerciseKind::DistancePower: return detects_;
+    case ExerciseKind::DistancePower: return task_.power == PowerQuestion::WhatItBuys ? detects_ : distance_;
     case ExerciseKind::Decoding: return decoding_;
     }
     return distance_;
@@ -220,7 +220,9 @@ void ExerciseTaskView::showTask(const Exercise& task)
                                          "отмеченная точка горит."));
         break;
     case ExerciseKind::SmallCode: pages_.setCurrentIndex(SmallCodePage); break;
-    case ExerciseKind::DistancePower: pages_.setCurrentIndex(PowerPage); break;
+    case ExerciseKind::DistancePower:
+        pages_.setCurrentIndex(task.power == PowerQuestion::WhatItBuys ? PowerPage : DistancePage);
+        break;
     case ExerciseKind::Decoding: pages_.setCurrentIndex(DecodingPage); break;
     case ExerciseKind::Design:
         pages_.setCurrentIndex(DotsPage);
@@ -267,6 +269,7 @@ ExerciseAnswer ExerciseTaskView::answer() const
         }
         break;
     case ExerciseKind::DistancePower:
+        answer.number = distance_.value();
         answer.detects = detects_.value();
         answer.corrects = corrects_.value();
         break;
