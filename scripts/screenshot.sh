@@ -61,7 +61,7 @@ sleep 1
 import -window "$channel" "$root/docs/channel.png"
 echo "wrote docs/channel.png"
 
-# The tasks: variant 17 from level 2, the differing dots of 6 and 7 marked with one missed and
+# The tasks: variant 42 from level 2, the differing dots of 6 and 7 marked with one missed and
 # one too many, then checked.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+e
@@ -72,7 +72,7 @@ sleep 0.5
 xdotool key ctrl+a
 xdotool type --delay 40 "Иванова Анна"
 xdotool key Tab ctrl+a
-xdotool type --delay 40 "17"
+xdotool type --delay 40 "42"
 xdotool key alt+Cyrillic_er Down alt+Cyrillic_en # level 2, "Начать"
 sleep 0.5
 # The grid's cursor starts on dot 1; the arrows take it to each dot to mark, and Space marks it.
