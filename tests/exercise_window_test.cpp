@@ -377,6 +377,32 @@ TEST_F(Exercises, AfterTheCheckTheFocusGoesStraightToNext)
         << QStringList(focused.begin(), focused.end()).join(QStringLiteral(", ")).toStdString();
 }
 
+TEST_F(Exercises, AfterLettingAnswersGoTheFocusGoesStraightToTheNewTask)
+{
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), int(ExerciseKind::SmallCode));
+    give(window, window.session()->current(), rightAnswer(window.session()->current()));
+    part<QListWidget>(window, "ClosestPairsAnswer").setFocus();
+    part<QComboBox>(window, "FirstLevel").setCurrentIndex(0);
+    std::vector<QString> focused;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (now && now->window() == &window)
+            focused.push_back(now->objectName());
+    });
+    {
+        testing::MessageBoxAnswerer discard({}, QMessageBox::Discard);
+        QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
+        ASSERT_EQ(discard.seen.size(), 1u);
+    }
+    QApplication::processEvents();
+    QObject::disconnect(watch);
+    // The window takes the focus back where it is given: in the new task's answer box.
+    EXPECT_EQ(window.focusWidget(), &part<QSpinBox>(window, "PairDistanceAnswer"))
+        << (window.focusWidget() ? window.focusWidget()->objectName().toStdString() : "none");
+    for (const QString& name : focused)
+        EXPECT_TRUE(name == QStringLiteral("Start") || name == QStringLiteral("PairDistanceAnswer"))
+            << "the focus passed through " << QStringList(focused.begin(), focused.end()).join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(Exercises, ResultsAreSavedUnderTheNameTheDialogOffersWhateverTheStudentTyped)
 {
     // Quotes would make the dialog read a list of files; the others a USB stick refuses.
