@@ -167,5 +167,36 @@ TEST(ExerciseResults, TheCsvHoldsEveryAnswerQuotedSoASpreadsheetReadsIt)
     EXPECT_EQ(resultsFileName(" Петров ", 17), "Петров, вариант 17.csv");
 }
 
+TEST(ExerciseResults, HalfPointsAndTheRightAnswerReachTheRowTheTotalAndTheCsv)
+{
+    // Level 4 of variant 1 asks what d = 12 buys: one of the two numbers right is half right.
+    ExerciseSession session(1, 4);
+    ExerciseAnswer half = rightAnswer(session.current());
+    half.corrects += 1;
+    const std::string rightText = rightAnswerText(session.current());
+    const std::string givenText = answerText(session.current(), half);
+    ASSERT_NE(rightText, givenText);
+    session.answer(half, 1);
+    session.answer(rightAnswer(session.current()), 1);
+    EXPECT_EQ(session.points(), PointsPerTask / 2 + PointsPerTask);
+
+    const std::string csv = resultsCsv("Иванова", session);
+    const std::string firstRow = csv.substr(csv.find("\n") + 1, csv.find("\n", csv.find("\n") + 1) - csv.find("\n") - 1);
+    EXPECT_NE(firstRow.find(",\"" + givenText + "\",\"" + rightText + "\","), std::string::npos)
+        << "the student's answer, then the right one: " << firstRow;
+    EXPECT_EQ(firstRow.substr(firstRow.size() - 4), ",1,2") << firstRow;
+    EXPECT_NE(csv.find("\"Итого\",,,2.0,3,4\n"), std::string::npos) << csv;
+}
+
+TEST(ExerciseResults, NoFieldStartsAsASpreadsheetFormula)
+{
+    ExerciseSession session(17, 6);
+    session.skip(1);
+    for (const char* name : {"=1+1", "+1", "-1", "@SUM(A1)", "-Петров"}) {
+        const std::string csv = resultsCsv(name, session);
+        EXPECT_NE(csv.find("\n\"'" + std::string(name) + "\","), std::string::npos) << name << " is not defused: " << csv;
+    }
+}
+
 } // namespace
 } // namespace tochkomer

@@ -9,6 +9,7 @@
 #include "engine/tasks/exercise_texts.h"
 #include "cards/card_print_dialog.h"
 #include "exercises/exercise_window.h"
+#include "exercises/results_model.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -429,6 +430,26 @@ TEST_F(Exercises, ResultsAreSavedUnderTheNameTheDialogOffersWhateverTheStudentTy
         EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(QLatin1Char('"') + quoted + QLatin1Char('"')))
             << "the file holds the name as typed";
     }
+}
+
+TEST_F(Exercises, TheResultsTableShowsTheAnswerTheRightAnswerAndHalfPoints)
+{
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("1"), int(ExerciseKind::DistancePower));
+    const Exercise task = window.session()->current();
+    ASSERT_EQ(task.power, PowerQuestion::WhatItBuys);
+    ExerciseAnswer half = rightAnswer(task);
+    half.corrects += 1;
+    give(window, task, half);
+    while (!window.session()->finished())
+        window.skipTask(), window.nextTask();
+    auto& table = part<QTableView>(window, "Results");
+    const auto cell = [&](int column) { return table.model()->index(0, column).data().toString(); };
+    EXPECT_EQ(cell(ResultsModel::Given), QString::fromStdString(answerText(task, half)));
+    EXPECT_EQ(cell(ResultsModel::Right), QString::fromStdString(rightAnswerText(task)));
+    EXPECT_EQ(cell(ResultsModel::Points), QStringLiteral("1 из 2"));
+    EXPECT_EQ(table.model()->index(0, ResultsModel::Right).data(Qt::ToolTipRole).toString(), cell(ResultsModel::Right))
+        << "an elided answer is whole in its tooltip";
+    EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral(": 1 из "))) << spoken(window, "Total").toStdString();
 }
 
 TEST_F(Exercises, ClosingTheProgramAsksAboutAnswersNotSaved)
