@@ -6,6 +6,7 @@
 #include "support/popup_menu_answerer.h"
 
 #include "desktop/live_label.h"
+#include "desktop/save_question.h"
 #include "engine/tasks/exercise_texts.h"
 #include "cards/card_print_dialog.h"
 #include "exercises/exercise_window.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace tochkomer {
 namespace {
@@ -450,6 +452,42 @@ TEST_F(Exercises, TheResultsTableShowsTheAnswerTheRightAnswerAndHalfPoints)
     EXPECT_EQ(table.model()->index(0, ResultsModel::Right).data(Qt::ToolTipRole).toString(), cell(ResultsModel::Right))
         << "an elided answer is whole in its tooltip";
     EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral(": 1 из "))) << spoken(window, "Total").toStdString();
+}
+
+TEST(SaveQuestion, ReturnSavesAndEscapeCancels)
+{
+    QWidget window;
+    window.show();
+    const std::pair<Qt::Key, QMessageBox::StandardButton> keys[] = {{Qt::Key_Return, QMessageBox::Save},
+                                                                    {Qt::Key_Escape, QMessageBox::Cancel}};
+    for (const auto& [key, expected] : keys) {
+        QTimer::singleShot(50, [key = key] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, key);
+        });
+        EXPECT_EQ(askToSave(window, QStringLiteral("Задания"), QStringLiteral("Сохранить?")), expected)
+            << "key " << QKeySequence(key).toString().toStdString();
+    }
+}
+
+TEST_F(Exercises, ACancelledSaveKeepsTheAnswersAndTheRun)
+{
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), 6);
+    give(window, window.session()->current(), rightAnswer(window.session()->current()));
+    const std::size_t answered = window.session()->records().size();
+    part<QComboBox>(window, "FirstLevel").setCurrentIndex(0);
+    {
+        // "Сохранить" in the question, then Cancel in the file dialog.
+        testing::FileDialogAnswerer cancel;
+        testing::MessageBoxAnswerer save({}, QMessageBox::Save);
+        QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
+        EXPECT_EQ(save.seen.size(), 1u);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    ASSERT_NE(window.session(), nullptr);
+    EXPECT_EQ(window.session()->records().size(), answered) << "the answers were let go though the save was cancelled";
+    EXPECT_EQ(window.session()->current().level, 6) << "a new run started though the save was cancelled";
+    EXPECT_TRUE(window.hasUnsavedResults());
 }
 
 TEST_F(Exercises, ClosingTheProgramAsksAboutAnswersNotSaved)
