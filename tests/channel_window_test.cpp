@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QChart>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -123,6 +124,53 @@ TEST_F(Channel, TheSliderAndTheSpinBoxShowOnePAndTheTalliesFollow)
     ASSERT_EQ(channel.results().size(), 1u);
     EXPECT_EQ(channel.results().front().tally.counts[int(Outcome::Intact)], channel.results().front().tally.total())
         << "with p = 0 every word arrives intact";
+}
+
+TEST_F(Channel, PTakesADecimalPointOrComma)
+{
+    ChannelWindow& channel = openChannel();
+    auto& spin = part<QDoubleSpinBox>(channel, "Probability");
+    for (const QString& typed : {QStringLiteral("0.1"), QStringLiteral("0,2"), QStringLiteral(".3")}) {
+        spin.setFocus();
+        spin.selectAll();
+        QTest::keyClicks(&spin, typed);
+        QTest::keyClick(&spin, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(spin.value(), typed.right(1).toDouble() / 10) << "typed " << typed.toStdString();
+    }
+    EXPECT_TRUE(spin.text().contains(QLatin1Char(','))) << "shown with the decimal comma: " << spin.text().toStdString();
+}
+
+TEST_F(Channel, EveryFigureKeepsThePOfTheRunThatMadeIt)
+{
+    QTemporaryDir folder;
+    ChannelWindow& channel = openChannel();
+    auto& spin = part<QDoubleSpinBox>(channel, "Probability");
+    spin.setValue(0.3);
+    part<QSpinBox>(channel, "Words").setValue(2'000'000);
+    QSignalSpy finished(&channel, &ChannelWindow::finished);
+    QTest::mouseClick(&part<QPushButton>(channel, "Run"), Qt::LeftButton);
+    ASSERT_TRUE(channel.isRunning());
+    spin.setValue(0.01); // while the run goes on
+    ASSERT_TRUE(finished.wait(120'000));
+    ASSERT_TRUE(finished.front().front().toBool());
+    const auto figuresAt = [&](const QString& name) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(channel.saveFigures(path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).value(1);
+    };
+    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("При p = 0,3.")))
+        << part<QLabel>(channel, "ChannelSummary").text().toStdString();
+    EXPECT_TRUE(figuresAt(QStringLiteral("во время.csv")).contains(QStringLiteral(",0.3,")))
+        << "the run's first figures row is not at its p";
+
+    // Moved after the run: the live figures, the summary and the saved rows all move with it.
+    spin.setValue(0.05);
+    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("При p = 0,05.")));
+    const QString row = figuresAt(QStringLiteral("после.csv"));
+    EXPECT_TRUE(row.contains(QStringLiteral(",0.05,"))) << row.toStdString();
+    EXPECT_TRUE(row.contains(QStringLiteral(",5000,"))) << "the live run's words: " << row.toStdString();
 }
 
 TEST_F(Channel, TheLabSendsItsOwnFontAndTheWindowFollowsItsEdits)

@@ -270,7 +270,7 @@ void ChannelWindow::runLive()
         result.exact = exactRates(font.code, result.counts, run.flipProbability);
         results.push_back(std::move(result));
     }
-    showResults(std::move(results), false);
+    showResults(std::move(results), run);
 }
 
 void ChannelWindow::start()
@@ -299,7 +299,7 @@ void ChannelWindow::start()
         });
         QMetaObject::invokeMethod(
             this,
-            [this, results = std::move(results)]() mutable {
+            [this, run, results = std::move(results)]() mutable {
                 worker_->wait();
                 worker_->deleteLater();
                 worker_ = nullptr;
@@ -307,7 +307,7 @@ void ChannelWindow::start()
                 stop_.setEnabled(false);
                 const bool completed = results.has_value();
                 if (completed)
-                    showResults(std::move(*results), true);
+                    showResults(std::move(*results), run);
                 progress_.setValue(completed ? 1000 : 0);
                 emit finished(completed);
             },
@@ -322,13 +322,15 @@ void ChannelWindow::stop()
         stopRequested_->store(true);
 }
 
-void ChannelWindow::showResults(std::vector<FontResult> results, bool whole)
+void ChannelWindow::showResults(std::vector<FontResult> results, const ChannelRun& run)
 {
-    const double p = probability_.value();
+    shownRun_ = run;
+    const double p = run.flipProbability;
     tallies_.setResults(std::move(results));
     showTallyBars(*bars_.chart(), tallies_.results());
-    if (whole)
-        showRateCurves(*rates_.chart(), tallies_.results(), p);
+    // A live run replaces a whole run's simulated points too, so that the chart, the table and
+    // the saved figures never tell of two runs.
+    showRateCurves(*rates_.chart(), tallies_.results(), p);
     showSamples();
     const QString summary = experimentSummary(tallies_.results(), p);
     summary_.setLiveText(summary);
@@ -386,7 +388,7 @@ bool ChannelWindow::saveFigures(const QString& path)
 {
     std::vector<ChannelFigures> figures;
     for (const FontResult& font : tallies_.results()) {
-        figures.push_back({font.name, probability_.value(), font.tally, font.exact});
+        figures.push_back({font.name, shownRun_.flipProbability, font.tally, font.exact});
         for (const CurvePoint& point : font.curve)
             figures.push_back({font.name, point.flipProbability, point.tally,
                                exactRates(font.code, font.counts, point.flipProbability)});

@@ -8,7 +8,7 @@
 
 #include <QChartView>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
+#include "desktop/decimal_spin_box.h"
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -60,7 +60,9 @@ private:
     std::vector<ExperimentFont> chosenFonts() const;
     ChannelRun chosenRun() const;
     void runLive();
-    void showResults(std::vector<FontResult> results, bool whole);
+    // Shows the results of `run`, whose parameters every figure then carries, whatever the
+    // controls say meanwhile.
+    void showResults(std::vector<FontResult> results, const ChannelRun& run);
     void showSamples();
     void chooseFontFile();
     void chooseChartFile();
@@ -72,7 +74,8 @@ private:
     QString fileName_;
 
     QSlider probabilitySlider_{Qt::Horizontal};
-    QDoubleSpinBox probability_;
+    DecimalSpinBox probability_;
+    ChannelRun shownRun_{};
     QSpinBox words_;
     QSpinBox seed_;
     QCheckBox programFont_;
