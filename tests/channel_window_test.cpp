@@ -173,6 +173,18 @@ TEST_F(Channel, EveryFigureKeepsThePOfTheRunThatMadeIt)
     EXPECT_TRUE(row.contains(QStringLiteral(",5000,"))) << "the live run's words: " << row.toStdString();
 }
 
+TEST_F(Channel, EscapeAndCtrlWCloseIt)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        Form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+        ChannelWindow& channel = openChannel();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&channel));
+        QTest::keySequence(&channel, keys);
+        EXPECT_FALSE(channel.isVisible()) << keys.toString().toStdString() << " left the noise window open";
+    }
+}
+
 TEST_F(Channel, TheLabSendsItsOwnFontAndTheWindowFollowsItsEdits)
 {
     CodeLabWindow& lab = openLab();

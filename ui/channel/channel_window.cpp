@@ -8,6 +8,7 @@
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,6 +62,13 @@ ChannelWindow::ChannelWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     // Numbers as a Russian reader writes them: "100 000", "0,01".
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+
+    // Escape and Ctrl+W close it, as they close the lab and the tasks.
+    auto* close = new QAction(this);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
 
     auto* panel = new QWidget;
     buildControls(*panel);
