@@ -7,6 +7,7 @@
 #include "support/popup_menu_answerer.h"
 
 #include "channel/channel_window.h"
+#include "channel/transmission_glyphs.h"
 #include "engine/code/font_file.h"
 
 #include <QAccessible>
@@ -183,6 +184,28 @@ TEST_F(Channel, EscapeAndCtrlWCloseIt)
         QTest::keySequence(&channel, keys);
         EXPECT_FALSE(channel.isVisible()) << keys.toString().toStdString() << " left the noise window open";
     }
+}
+
+TEST(TransmissionGlyphs, ADrawnTransmissionShowsTheOutcomeTheTallyCountedIt)
+{
+    // 1 and 2 share one word; 0 is that word with its first dot flipped. Sent 0, the flip of
+    // that dot brings the shared word: unnoticed, though no single digit is decoded.
+    Font font = Glyphs;
+    font[2] = font[1];
+    font[0] = font[1];
+    font[0][0] ^= 1;
+    const CodeBook code = codeBookOf(font);
+    const CodeWord shared = code.words[1];
+    int decoded = 0;
+    const Outcome outcome = transmissionOutcome(code, 0, shared, &decoded);
+    ASSERT_EQ(outcome, Outcome::Undetected);
+    const auto glyphs = transmissionGlyphs(code, {0, shared, decoded, outcome});
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_EQ(glyphs[2].caption, QStringLiteral("не замечено")) << "drawn as " << glyphs[2].caption.toStdString();
+
+    // A tie the tally counted is still drawn as one.
+    const auto tie = transmissionGlyphs(code, {3, code.words[3] ^ 1, -1, Outcome::Tie});
+    EXPECT_EQ(tie[2].caption, QStringLiteral("ничья"));
 }
 
 TEST_F(Channel, TheLabSendsItsOwnFontAndTheWindowFollowsItsEdits)

@@ -4,6 +4,7 @@
 #include "board/font_file_reader.h"
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
+#include "channel/transmission_glyphs.h"
 #include "engine/channel/channel_report.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
@@ -27,14 +28,6 @@ namespace {
 constexpr int SliderSteps = 500;               // p from 0 to 0.5 in thousandths
 constexpr std::uint64_t LiveWords = 5000;      // sent at once while the slider moves
 constexpr std::size_t DrawnTransmissions = 2;  // shown as glyphs
-
-Glyph glyphOf(CodeWord word)
-{
-    Glyph glyph{};
-    for (int dot = 0; dot < GlyphDots; ++dot)
-        glyph[dot] = std::uint8_t(word >> dot & 1);
-    return glyph;
-}
 
 void setupButton(QPushButton& button, const char* name)
 {
@@ -351,20 +344,9 @@ void ChannelWindow::showSamples()
     std::vector<DotGridView::Matrix> matrices;
     if (!tallies_.results().empty()) {
         const FontResult& font = tallies_.results().front();
-        for (const Transmission& sent : font.tally.samples) {
-            const Glyph word = glyphOf(font.code.words[sent.sent]);
-            const Glyph received = glyphOf(sent.received);
-            Glyph flipped{};
-            for (int dot = 0; dot < GlyphDots; ++dot)
-                flipped[dot] = word[dot] != received[dot];
-            matrices.push_back({word, {}, QStringLiteral("%1 →").arg(sent.sent), QStringLiteral("отправлена %1").arg(sent.sent)});
-            matrices.push_back({received, flipped, QStringLiteral("принято"), QStringLiteral("принятое слово")});
-            matrices.push_back(sent.decoded < 0
-                                   ? DotGridView::Matrix{{}, {}, QStringLiteral("ничья"), QStringLiteral("не декодировано")}
-                                   : DotGridView::Matrix{glyphOf(font.code.words[sent.decoded]), {},
-                                                         QStringLiteral("→ %1").arg(sent.decoded),
-                                                         QStringLiteral("декодировано в %1").arg(sent.decoded)});
-        }
+        for (const Transmission& sent : font.tally.samples)
+            for (DotGridView::Matrix& glyph : transmissionGlyphs(font.code, sent))
+                matrices.push_back(std::move(glyph));
     }
     samples_.setMatrices(std::move(matrices));
 }
