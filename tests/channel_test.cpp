@@ -250,13 +250,24 @@ TEST(ChannelReport, IntervalsHoldTheShareAndTheFileHasARowPerOutcome)
     figures.tally.counts = {70, 20, 5, 4, 1};
     figures.exact.rates = {0.7, 0.2, 0.05, 0.04, 0.01};
     figures.exact.decodingRemainder = 1e-3;
-    const std::string csv = channelFiguresCsv({figures});
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "font,p,outcome,count,words,share,low95,high95,exact");
-    EXPECT_NE(csv.find("\n\"шрифт, мой\",0.01,intact,70,100,0.7,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find(",corrected,20,100,0.2,"), std::string::npos);
-    EXPECT_EQ(csv.substr(csv.find(",tie,")).find(",\n"), csv.substr(csv.find(",tie,")).find('\n') - 1)
-        << "a decoding rate known only within a wide bound is left empty";
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + OutcomeCount);
+    ChannelFigures point = figures;
+    point.chartPoint = true;
+    point.flipProbability = 0.5;
+    point.exact.rates[0] = 1.414781951e-12;
+    point.exact.decodingRemainder = 0;
+    const std::string csv = channelFiguresCsv({figures, point});
+    ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "a UTF-8 byte-order mark first, as the results files have";
+    EXPECT_EQ(csv.substr(3, csv.find('\n') - 3),
+              "Шрифт,Строка,p,Исход,Число,Слов,Доля,Нижняя граница 95 %,Верхняя граница 95 %,По формуле");
+    EXPECT_NE(csv.find("\n\"шрифт, мой\",выбранное p,0.01,Принято без искажений,70,100,0.7,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",Ошибка обнаружена и исправлена верно,20,100,0.2,"), std::string::npos);
+    const std::string tie = csv.substr(csv.find(",\"Обнаружена, но исправить нельзя (ничья)\","));
+    EXPECT_EQ(tie.find(",\n"), tie.find('\n') - 1) << "a decoding rate known only within a wide bound is left empty";
+    EXPECT_NE(csv.find("\n\"шрифт, мой\",точка графика,0.5,Принято без искажений,70,100,0.7,"), std::string::npos)
+        << "the chart's point is told apart from the chosen p's run: " << csv;
+    EXPECT_NE(csv.find(",0.000000000001414781951\n"), std::string::npos) << "no exponent form: " << csv;
+    EXPECT_EQ(csv.find('e'), std::string::npos) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 * OutcomeCount);
 }
 
 } // namespace

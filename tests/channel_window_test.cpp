@@ -262,7 +262,9 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     QFile csvFile(csv);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csvFile.readAll().split('\n');
-    EXPECT_EQ(lines.front(), "font,p,outcome,count,words,share,low95,high95,exact");
+    EXPECT_TRUE(lines.front().startsWith("\xEF\xBB\xBF" "Шрифт,Строка,p,")) << lines.front().toStdString();
+    EXPECT_TRUE(lines.at(1).contains(",выбранное p,")) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(1 + OutcomeCount).contains(",точка графика,")) << lines.at(1 + OutcomeCount).toStdString();
     EXPECT_EQ(lines.size(), 1 + OutcomeCount * (1 + qsizetype(std::size(CurveProbabilities))) + 1) << "rows and the last newline";
 
     for (const QString& bad : {dir.filePath(QStringLiteral("нет/канал.png")), dir.filePath(QStringLiteral("нет/канал.csv"))}) {

@@ -9,12 +9,6 @@ namespace tochkomer {
 
 namespace {
 
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
 
 // A field as RFC 4180 has it: quoted, with quotes doubled, where it holds a comma or a quote.
 std::string field(const std::string& text)
@@ -42,31 +36,51 @@ ShareInterval shareInterval(std::uint64_t count, std::uint64_t total)
     return {share, std::clamp(centre - half, 0.0, share), std::clamp(centre + half, share, 1.0)};
 }
 
-const char* outcomeKey(Outcome outcome)
+std::string plainDecimal(double value, int significant)
+{
+    if (value == 0 || !std::isfinite(value))
+        return "0";
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(significant - 1 - magnitude, 0, 40);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string written = text;
+    if (written.find('.') != std::string::npos) {
+        written.erase(written.find_last_not_of('0') + 1);
+        if (written.back() == '.')
+            written.pop_back();
+    }
+    return written;
+}
+
+const char* outcomeName(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::Intact: return "intact";
-    case Outcome::Corrected: return "corrected";
-    case Outcome::Miscorrected: return "miscorrected";
-    case Outcome::Tie: return "tie";
-    case Outcome::Undetected: return "undetected";
+    case Outcome::Intact: return "Принято без искажений";
+    case Outcome::Corrected: return "Ошибка обнаружена и исправлена верно";
+    case Outcome::Miscorrected: return "Обнаружена, но исправлена неверно";
+    case Outcome::Tie: return "Обнаружена, но исправить нельзя (ничья)";
+    case Outcome::Undetected: return "Не обнаружена: принята другая цифра";
     }
     return "";
 }
 
 std::string channelFiguresCsv(const std::vector<ChannelFigures>& figures)
 {
-    std::string text = "font,p,outcome,count,words,share,low95,high95,exact\n";
+    std::string text = "\xEF\xBB\xBF";
+    text += "Шрифт,Строка,p,Исход,Число,Слов,Доля,Нижняя граница 95 %,Верхняя граница 95 %,По формуле\n";
     for (const ChannelFigures& figure : figures) {
         const std::uint64_t total = figure.tally.total();
         for (int o = 0; o < OutcomeCount; ++o) {
             const auto outcome = Outcome(o);
             const bool decoding = outcome != Outcome::Intact && outcome != Outcome::Undetected;
             const ShareInterval interval = shareInterval(figure.tally.counts[o], total);
-            text += field(figure.font) + ',' + number(figure.flipProbability) + ',' + outcomeKey(outcome) + ',' +
+            text += field(figure.font) + ',' + (figure.chartPoint ? "точка графика" : "выбранное p") + ',' +
+                    plainDecimal(figure.flipProbability) + ',' + field(outcomeName(outcome)) + ',' +
                     std::to_string(figure.tally.counts[o]) + ',' + std::to_string(total) + ',' +
-                    number(interval.share) + ',' + number(interval.low) + ',' + number(interval.high) + ',' +
-                    (decoding && !figure.exact.decodingExact() ? std::string() : number(figure.exact.rates[o])) +
+                    plainDecimal(interval.share) + ',' + plainDecimal(interval.low) + ',' + plainDecimal(interval.high) +
+                    ',' +
+                    (decoding && !figure.exact.decodingExact() ? std::string() : plainDecimal(figure.exact.rates[o])) +
                     '\n';
         }
     }

@@ -17,19 +17,27 @@ struct ShareInterval {
 };
 ShareInterval shareInterval(std::uint64_t count, std::uint64_t total);
 
-// A run's figures, for a file: one font's tally at one p beside the exact rates.
+// A run's figures, for a file: one font's tally at one p beside the exact rates; either the
+// run at the chosen p, or one of the chart's points.
 struct ChannelFigures {
     std::string font;
     double flipProbability = 0;
     ChannelTally tally;
     ExactRates exact;
+    bool chartPoint = false;
 };
 
-// Comma-separated, with a header: font, p, outcome, count, words, share, the interval and the
-// exact rate (empty where it is known only within a bound above 1e-9).
+// UTF-8 with a byte-order mark, comma-separated, with a Russian header: the font, whether the
+// row is the chosen p's run or a chart's point, p, the outcome, its count, the words sent, the
+// share, the interval and the exact rate (empty where it is known only within a bound above
+// 1e-9). Numbers are written out in full, with a decimal point, never in exponent form.
 std::string channelFiguresCsv(const std::vector<ChannelFigures>& figures);
 
-// The outcome's name in the files: intact, corrected, miscorrected, tie, undetected.
-const char* outcomeKey(Outcome outcome);
+// The outcome's name, the same in the window and in the files: "Принято без искажений", …
+const char* outcomeName(Outcome outcome);
+
+// `value` in full decimal form with `significant` significant digits, no trailing zeros:
+// 0.01 → "0.01", 1.414781951e-12 → "0.000000000001414781951".
+std::string plainDecimal(double value, int significant = 10);
 
 } // namespace tochkomer

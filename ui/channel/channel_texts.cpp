@@ -8,16 +8,9 @@
 
 namespace tochkomer {
 
-QString outcomeName(Outcome outcome)
+QString outcomeTitle(Outcome outcome)
 {
-    switch (outcome) {
-    case Outcome::Intact: return QStringLiteral("Принято без искажений");
-    case Outcome::Corrected: return QStringLiteral("Ошибка обнаружена и исправлена верно");
-    case Outcome::Miscorrected: return QStringLiteral("Обнаружена, но исправлена неверно");
-    case Outcome::Tie: return QStringLiteral("Обнаружена, но исправить нельзя (ничья)");
-    case Outcome::Undetected: return QStringLiteral("Не обнаружена: принята другая цифра");
-    }
-    return {};
+    return QString::fromUtf8(outcomeName(outcome));
 }
 
 QString percent(double share)
@@ -38,7 +31,7 @@ QString experimentSummary(const std::vector<FontResult>& results, double flipPro
             const auto outcome = Outcome(o);
             const bool decoding = outcome != Outcome::Intact && outcome != Outcome::Undetected;
             const ShareInterval seen = shareInterval(font.tally.counts[o], total);
-            QString item = QStringLiteral("%1 — %2").arg(outcomeName(outcome).toLower(), percent(seen.share));
+            QString item = QStringLiteral("%1 — %2").arg(outcomeTitle(outcome).toLower(), percent(seen.share));
             if (!decoding || font.exact.decodingExact())
                 item += QStringLiteral(" (по формуле %1)").arg(percent(font.exact.rates[o]));
             outcomes += item;

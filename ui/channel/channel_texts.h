@@ -8,7 +8,7 @@
 namespace tochkomer {
 
 // What the noise window says, in Russian.
-QString outcomeName(Outcome outcome);
+QString outcomeTitle(Outcome outcome);
 // "12,34 %", with the decimal comma.
 QString percent(double share);
 // For a screen reader, and for anyone: each font's outcomes at the chosen p, simulated and exact.

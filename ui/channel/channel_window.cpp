@@ -378,10 +378,10 @@ bool ChannelWindow::saveFigures(const QString& path)
 {
     std::vector<ChannelFigures> figures;
     for (const FontResult& font : tallies_.results()) {
-        figures.push_back({font.name, shownRun_.flipProbability, font.tally, font.exact});
+        figures.push_back({font.name, shownRun_.flipProbability, font.tally, font.exact, false});
         for (const CurvePoint& point : font.curve)
             figures.push_back({font.name, point.flipProbability, point.tally,
-                               exactRates(font.code, font.counts, point.flipProbability)});
+                               exactRates(font.code, font.counts, point.flipProbability), true});
     }
     const std::string text = channelFiguresCsv(figures);
     if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {

@@ -57,7 +57,7 @@ QVariant TallyModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return outcomeName(Outcome(section));
+        return outcomeTitle(Outcome(section));
     const QString font = QString::fromStdString(results_[std::size_t(section / ColumnsPerFont)].name);
     switch (section % ColumnsPerFont) {
     case 0: return QStringLiteral("%1: слов").arg(font);
