@@ -8,9 +8,14 @@
 
 #include "channel/channel_window.h"
 #include "channel/transmission_glyphs.h"
+#include "engine/channel/channel_report.h"
 #include "engine/code/font_file.h"
 
 #include <QAccessible>
+#include <QCategoryAxis>
+#include <QLegendMarker>
+#include <QScatterSeries>
+#include <QChartView>
 #include <QChart>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,7 +23,10 @@
 #include <QMenu>
 #include <QTimer>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace tochkomer {
 namespace {
@@ -206,6 +214,55 @@ TEST(TransmissionGlyphs, ADrawnTransmissionShowsTheOutcomeTheTallyCountedIt)
     // A tie the tally counted is still drawn as one.
     const auto tie = transmissionGlyphs(code, {3, code.words[3] ^ 1, -1, Outcome::Tie});
     EXPECT_EQ(tie[2].caption, QStringLiteral("ничья"));
+}
+
+TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
+{
+    ChannelWindow& channel = openChannel();
+    part<QSpinBox>(channel, "Words").setValue(20'000);
+    ASSERT_TRUE(runAndWait(channel));
+    auto& view = part<QChartView>(channel, "RateChart");
+    channel.findChild<QTabWidget*>()->setCurrentWidget(&view); // a legend is laid out where it shows
+    QApplication::processEvents();
+    QChart& chart = *view.chart();
+
+    // The rate axis in words, the p axis with decimal commas.
+    QStringList rateLabels;
+    for (QAbstractAxis* axis : chart.axes(Qt::Vertical))
+        if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+            rateLabels = categories->categoriesLabels();
+    EXPECT_TRUE(rateLabels.contains(QStringLiteral("1 %")) && rateLabels.contains(QStringLiteral("1 из миллиона")))
+        << rateLabels.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(chart.localizeNumbers());
+    EXPECT_EQ(chart.locale().decimalPoint(), QStringLiteral(","));
+
+    // Every legend entry whole: the outcomes, and what the lines, points, whiskers and the
+    // dashed line mean.
+    QStringList legend;
+    for (QLegendMarker* marker : chart.legend()->markers())
+        if (marker->isVisible())
+            legend << marker->label();
+    for (const QString& entry : {QStringLiteral("без искажений"), QStringLiteral("не обнаружена"),
+                                 QStringLiteral("линии — по формуле"), QStringLiteral("точки — опыт"),
+                                 QStringLiteral("отрезки — 95 % опытов"), QStringLiteral("выбранное p = 0,01")})
+        EXPECT_TRUE(legend.contains(entry)) << entry.toStdString() << " not in " << legend.join(QStringLiteral(" | ")).toStdString();
+
+    // Each outcome's points, in order, are that outcome's shares at the chart's p values.
+    const FontResult& font = channel.results().front();
+    std::vector<QScatterSeries*> points;
+    for (QAbstractSeries* series : chart.series())
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter && !scatter->points().isEmpty())
+            points.push_back(scatter);
+    ASSERT_EQ(points.size(), std::size_t(OutcomeCount));
+    for (int o = 0; o < OutcomeCount; ++o) {
+        std::vector<double> expected;
+        for (const CurvePoint& point : font.curve)
+            if (const double share = shareInterval(point.tally.counts[o], point.tally.total()).share; share >= 1e-9)
+                expected.push_back(std::log10(share));
+        ASSERT_EQ(std::size_t(points[std::size_t(o)]->count()), expected.size()) << "outcome " << o;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(points[std::size_t(o)]->at(int(i)).y(), expected[i], 1e-9) << "outcome " << o << ", point " << i;
+    }
 }
 
 TEST_F(Channel, TheLabSendsItsOwnFontAndTheWindowFollowsItsEdits)

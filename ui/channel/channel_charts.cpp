@@ -4,19 +4,55 @@
 #include "engine/channel/channel_report.h"
 
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLogValueAxis>
+#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
+
+#include <cmath>
 
 namespace tochkomer {
 
 namespace {
 
 constexpr double SmallestShown = 1e-9; // the bottom of the logarithmic scale
+constexpr int SmallestPower = -9;
+
+// Rates are drawn as their powers of ten, on an axis labelled in plain words.
+double scaled(double rate)
+{
+    return std::log10(std::max(rate, SmallestShown));
+}
+
+// "100 %", …, "0,1 %", "1 из 10 000", …, "1 из млрд": what a 15-year-old reads at once.
+QString powerLabel(int power)
+{
+    switch (power) {
+    case 0: return QStringLiteral("100 %");
+    case -1: return QStringLiteral("10 %");
+    case -2: return QStringLiteral("1 %");
+    case -3: return QStringLiteral("0,1 %");
+    case -4: return QStringLiteral("1 из 10 000");
+    case -5: return QStringLiteral("1 из 100 000");
+    case -6: return QStringLiteral("1 из миллиона");
+    case -7: return QStringLiteral("1 из 10 млн");
+    case -8: return QStringLiteral("1 из 100 млн");
+    default: return QStringLiteral("1 из млрд");
+    }
+}
+
+const QString FontLineNames[] = {QStringLiteral("сплошные линии"), QStringLiteral("штриховые линии"),
+                                 QStringLiteral("точечные линии")};
+
+void speakRussian(QChart& chart)
+{
+    chart.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    chart.setLocalizeNumbers(true);
+}
 
 QColor outcomeColour(Outcome outcome)
 {
@@ -64,6 +100,7 @@ QString outcomeShortName(Outcome outcome)
 void showTallyBars(QChart& chart, const std::vector<FontResult>& results)
 {
     clear(chart);
+    speakRussian(chart);
     auto* bars = new QBarSeries;
     for (const FontResult& font : results) {
         auto* set = new QBarSet(QString::fromStdString(font.name));
@@ -87,15 +124,19 @@ void showTallyBars(QChart& chart, const std::vector<FontResult>& results)
 void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP)
 {
     clear(chart);
+    speakRussian(chart);
+    chart.legend()->setAlignment(Qt::AlignRight);
     auto* probability = new QValueAxis;
     probability->setRange(0, 0.5);
     probability->setTitleText(QStringLiteral("p — вероятность искажения точки"));
     probability->setLabelFormat(QStringLiteral("%.1f"));
     probability->setTickCount(6);
-    auto* rate = new QLogValueAxis;
-    rate->setBase(10);
-    rate->setRange(SmallestShown, 1);
-    rate->setLabelFormat(QStringLiteral("%.0e"));
+    auto* rate = new QCategoryAxis;
+    rate->setRange(SmallestPower, 0);
+    rate->setStartValue(SmallestPower);
+    for (int power = SmallestPower; power <= 0; ++power)
+        rate->append(powerLabel(power), power);
+    rate->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     rate->setTitleText(QStringLiteral("доля слов"));
     chart.addAxis(probability, Qt::AlignBottom);
     chart.addAxis(rate, Qt::AlignLeft);
@@ -107,21 +148,25 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
 
     for (std::size_t f = 0; f < results.size(); ++f) {
         const FontResult& font = results[f];
+        const Qt::PenStyle style = FontPens[f % std::size(FontPens)];
         for (int o = 0; o < OutcomeCount; ++o) {
             const auto outcome = Outcome(o);
             const bool decoding = outcome != Outcome::Intact && outcome != Outcome::Undetected;
             auto* exact = new QLineSeries;
-            exact->setName(QStringLiteral("%1 (%2)").arg(outcomeShortName(outcome), QString::fromStdString(font.name)));
-            exact->setPen(QPen(outcomeColour(outcome), 2, FontPens[f % std::size(FontPens)]));
+            exact->setName(outcomeShortName(outcome));
+            exact->setPen(QPen(outcomeColour(outcome), 2, style));
             for (int step = 0; step <= 200; ++step) {
                 const double p = 0.5 * step / 200;
                 const ExactRates at = exactRates(font.code, font.counts, p);
                 if (decoding && !at.decodingExact())
                     break;
                 if (at.rates[o] >= SmallestShown)
-                    exact->append(p, at.rates[o]);
+                    exact->append(p, scaled(at.rates[o]));
             }
             add(exact);
+            // The colours are named once; a second font's lines differ only in their style.
+            if (f > 0)
+                hideFromLegend(chart, exact);
 
             auto* points = new QScatterSeries;
             points->setColor(outcomeColour(outcome));
@@ -131,11 +176,11 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
                 const ShareInterval seen = shareInterval(point.tally.counts[o], point.tally.total());
                 if (seen.share < SmallestShown)
                     continue;
-                points->append(point.flipProbability, seen.share);
+                points->append(point.flipProbability, scaled(seen.share));
                 auto* interval = new QLineSeries;
                 interval->setPen(QPen(outcomeColour(outcome), 1));
-                interval->append(point.flipProbability, std::max(seen.low, SmallestShown));
-                interval->append(point.flipProbability, seen.high);
+                interval->append(point.flipProbability, scaled(seen.low));
+                interval->append(point.flipProbability, scaled(seen.high));
                 add(interval);
                 hideFromLegend(chart, interval);
             }
@@ -143,12 +188,33 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
             hideFromLegend(chart, points);
         }
     }
+    // What the styles, the points, the whiskers and the dashed line mean, as legend entries of
+    // their own.
+    const auto explain = [&](QAbstractSeries* series, const QString& name) {
+        series->setName(name);
+        add(series);
+    };
+    if (results.size() > 1)
+        for (std::size_t f = 0; f < results.size() && f < std::size(FontPens); ++f) {
+            auto* line = new QLineSeries;
+            line->setPen(QPen(Qt::darkGray, 2, FontPens[f]));
+            explain(line, QStringLiteral("%1 — %2").arg(FontLineNames[f], QString::fromStdString(results[f].name)));
+        }
+    auto* linesMeaning = new QLineSeries;
+    linesMeaning->setPen(QPen(Qt::darkGray, 2));
+    explain(linesMeaning, QStringLiteral("линии — по формуле"));
+    auto* pointsMeaning = new QScatterSeries;
+    pointsMeaning->setColor(Qt::darkGray);
+    pointsMeaning->setMarkerSize(7);
+    explain(pointsMeaning, QStringLiteral("точки — опыт"));
+    auto* whiskersMeaning = new QLineSeries;
+    whiskersMeaning->setPen(QPen(Qt::darkGray, 1));
+    explain(whiskersMeaning, QStringLiteral("отрезки — 95 % опытов"));
     auto* chosen = new QLineSeries;
     chosen->setPen(QPen(Qt::gray, 1, Qt::DashDotLine));
-    chosen->append(chosenP, SmallestShown);
-    chosen->append(chosenP, 1);
-    add(chosen);
-    hideFromLegend(chart, chosen);
+    chosen->append(chosenP, SmallestPower);
+    chosen->append(chosenP, 0);
+    explain(chosen, QStringLiteral("выбранное p = %1").arg(QLocale(QLocale::Russian).toString(chosenP, 'g', 4)));
 }
 
 } // namespace tochkomer

@@ -196,7 +196,7 @@ void ChannelWindow::buildResults()
     rates_.setObjectName(QStringLiteral("RateChart"));
     rates_.setAccessibleName(QStringLiteral("Доля исходов в зависимости от p"));
     rates_.setRenderHint(QPainter::Antialiasing);
-    rates_.chart()->setTitle(QStringLiteral("Доля исходов в зависимости от p: линии — по формуле, точки — опыт"));
+    rates_.chart()->setTitle(QStringLiteral("Доля слов с каждым исходом в зависимости от p"));
     rates_.setMinimumSize(360, 260);
     tabs_.addTab(&rates_, QStringLiteral("&Зависимость от p"));
     tabs_.setObjectName(QStringLiteral("ChannelTabs"));
