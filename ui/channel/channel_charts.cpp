@@ -5,7 +5,7 @@
 
 #include <QBarCategoryAxis>
 #include <QCategoryAxis>
-#include <QBarSeries>
+#include <QHorizontalBarSeries>
 #include <QBarSet>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -101,22 +101,24 @@ void showTallyBars(QChart& chart, const std::vector<FontResult>& results)
 {
     clear(chart);
     speakRussian(chart);
-    auto* bars = new QBarSeries;
+    // Lying bars, so that each outcome's name has the room to be read whole.
+    auto* bars = new QHorizontalBarSeries;
     for (const FontResult& font : results) {
         auto* set = new QBarSet(QString::fromStdString(font.name));
-        for (int o = 0; o < OutcomeCount; ++o)
+        for (int o = OutcomeCount - 1; o >= 0; --o)
             *set << 100 * shareInterval(font.tally.counts[o], font.tally.total()).share;
         bars->append(set);
     }
     chart.addSeries(bars);
     auto* outcomes = new QBarCategoryAxis;
-    for (int o = 0; o < OutcomeCount; ++o)
+    // The first outcome at the top.
+    for (int o = OutcomeCount - 1; o >= 0; --o)
         outcomes->append(outcomeShortName(Outcome(o)));
     auto* shares = new QValueAxis;
     shares->setRange(0, 100);
-    shares->setLabelFormat(QStringLiteral("%.0f %%"));
-    chart.addAxis(outcomes, Qt::AlignBottom);
-    chart.addAxis(shares, Qt::AlignLeft);
+    shares->setLabelFormat(QStringLiteral("%.0f %"));
+    chart.addAxis(outcomes, Qt::AlignLeft);
+    chart.addAxis(shares, Qt::AlignBottom);
     bars->attachAxis(outcomes);
     bars->attachAxis(shares);
 }

@@ -59,10 +59,11 @@ QVariant TallyModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Vertical)
         return outcomeTitle(Outcome(section));
     const QString font = QString::fromStdString(results_[std::size_t(section / ColumnsPerFont)].name);
+    // Two lines, the font above what the column holds, so that a narrow column keeps both.
     switch (section % ColumnsPerFont) {
-    case 0: return QStringLiteral("%1: слов").arg(font);
-    case 1: return QStringLiteral("%1: доля").arg(font);
-    default: return QStringLiteral("%1: по формуле").arg(font);
+    case 0: return QStringLiteral("%1\nслов").arg(font);
+    case 1: return QStringLiteral("%1\nдоля").arg(font);
+    default: return QStringLiteral("%1\nпо формуле").arg(font);
     }
 }
 
