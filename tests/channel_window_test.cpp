@@ -6,12 +6,16 @@
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
 
+#include "channel/channel_charts.h"
 #include "channel/channel_window.h"
 #include "channel/transmission_glyphs.h"
 #include "engine/channel/channel_report.h"
 #include "engine/code/font_file.h"
 
 #include <QAccessible>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QAbstractBarSeries>
 #include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QScatterSeries>
@@ -246,6 +250,25 @@ TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
                                  QStringLiteral("линии — по формуле"), QStringLiteral("точки — опыт"),
                                  QStringLiteral("отрезки — 95 % опытов"), QStringLiteral("выбранное p = 0,01")})
         EXPECT_TRUE(legend.contains(entry)) << entry.toStdString() << " not in " << legend.join(QStringLiteral(" | ")).toStdString();
+
+    // Each bar stands over its own outcome's name, whole.
+    QChart& barChart = *part<QChartView>(channel, "TallyBars").chart();
+    QStringList categories;
+    for (QAbstractAxis* axis : barChart.axes())
+        if (auto* names = qobject_cast<QBarCategoryAxis*>(axis))
+            categories = names->categories();
+    ASSERT_EQ(categories.size(), OutcomeCount);
+    ASSERT_EQ(barChart.series().size(), 1);
+    const QBarSet& set = *static_cast<QAbstractBarSeries*>(barChart.series().front())->barSets().front();
+    for (int i = 0; i < OutcomeCount; ++i) {
+        int outcome = 0;
+        while (outcome < OutcomeCount && outcomeShortName(Outcome(outcome)) != categories[i])
+            ++outcome;
+        ASSERT_LT(outcome, OutcomeCount) << "no outcome is called " << categories[i].toStdString();
+        const ChannelTally& tally = channel.results().front().tally;
+        EXPECT_NEAR(set.at(i), 100 * shareInterval(tally.counts[outcome], tally.total()).share, 1e-9)
+            << "the bar over " << categories[i].toStdString();
+    }
 
     // Each outcome's points, in order, are that outcome's shares at the chart's p values.
     const FontResult& font = channel.results().front();
