@@ -177,6 +177,32 @@ TEST_F(CodeLab, TheCursorStaysInsideTheWordsAtEveryEdgeAndSpaceFlipsTheDotUnderI
     }
 }
 
+TEST_F(CodeLab, ClicksOnTheReceivedWordFlipTheirDotsAndNothingMovesUnderThePointer)
+{
+    CodeLabWindow& lab = openLab();
+    auto& received = part<DotGridView>(lab, "ReceivedWord");
+    // Screens on which the grid's height is what the verdict leaves it.
+    for (const QSize& size : {QSize(1280, 800), QSize(1366, 768)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        lab.resize(size);
+        QApplication::processEvents();
+        const Glyph before = received.matrices().at(0).dots;
+        const QRect grid(received.mapTo(&lab, QPoint(0, 0)), received.size());
+        for (const int dot : {12, 13, 7}) {
+            const QPoint pointer = received.dotCentre(0, dot);
+            QTest::mouseClick(&received, Qt::LeftButton, {}, pointer);
+            QApplication::processEvents();
+            EXPECT_EQ(QRect(received.mapTo(&lab, QPoint(0, 0)), received.size()), grid)
+                << "the received word's grid moved after a click on dot " << dot + 1;
+            EXPECT_EQ(received.dotCentre(0, dot), pointer) << "dot " << dot + 1 << " moved from under the pointer";
+        }
+        const Glyph after = received.matrices().at(0).dots;
+        for (const int dot : {12, 13, 7})
+            EXPECT_NE(after[dot], before[dot]) << "dot " << dot + 1 << " was not flipped";
+        QTest::mouseClick(&part<QPushButton>(lab, "ClearErrors"), Qt::LeftButton);
+    }
+}
+
 TEST_F(CodeLab, ChoosingAnotherSentDigitSendsThatDigit)
 {
     CodeLabWindow& lab = openLab();

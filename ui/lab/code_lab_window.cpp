@@ -248,6 +248,11 @@ void CodeLabWindow::buildReceived()
     setupText(verdict_, "Verdict");
     setupText(distancesToWords_, "ReceivedDistances");
     distancesToWords_.setTextFormat(Qt::RichText);
+    // A click on a dot may lengthen the verdict; its room is kept from the start, so that the
+    // grid under the pointer does not shrink and move the next dot away.
+    const int line = verdict_.fontMetrics().lineSpacing();
+    verdict_.setMinimumHeight(3 * line);
+    distancesToWords_.setMinimumHeight(2 * line);
 
     auto* controls = new QVBoxLayout;
     controls->addWidget(&sentDigit_);
