@@ -120,9 +120,9 @@ std::vector<std::string> dotNumbers(const Glyph& dots, DotNaming naming)
     std::vector<std::string> numbers;
     for (int dot = 0; dot < GlyphDots; ++dot)
         if (dots[dot])
-            numbers.push_back(naming == DotNaming::Numbers
-                                  ? std::to_string(dot + 1)
-                                  : std::to_string(dot / GlyphColumns + 1) + "." + std::to_string(dot % GlyphColumns + 1));
+            numbers.push_back(naming == DotNaming::Numbers ? std::to_string(dot + 1)
+                                                           : std::to_string(rowOf(dot + 1) + 1) + "." +
+                                                                 std::to_string(columnOf(dot + 1) + 1));
     return numbers;
 }
 

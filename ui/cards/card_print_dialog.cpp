@@ -57,7 +57,8 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
       savePdf_(QStringLiteral("Сохранить в &PDF…")),
       print_(QStringLiteral("Печ&ать…")),
       stop_(QStringLiteral("&Остановить")),
-      close_(QStringLiteral("&Закрыть"))
+      close_(QStringLiteral("&Закрыть")),
+      hasPrinter_(!QPrinterInfo::availablePrinters().isEmpty())
 {
     setObjectName(QStringLiteral("CardPrintDialog"));
     setWindowTitle(QStringLiteral("Печать карточек"));
@@ -77,7 +78,7 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     status_.setWordWrap(true);
     status_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     savePdf_.setDefault(true);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!hasPrinter_) {
         print_.setEnabled(false);
         print_.setToolTip(QStringLiteral("В системе не найдено ни одного принтера"));
     }
@@ -183,7 +184,7 @@ void CardPrintDialog::setBusy(bool busy)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &savePdf_, &close_})
         control->setEnabled(!busy);
-    print_.setEnabled(!busy && !QPrinterInfo::availablePrinters().isEmpty());
+    print_.setEnabled(!busy && hasPrinter_);
     progress_.setVisible(busy);
     stop_.setVisible(busy);
     if (busy)

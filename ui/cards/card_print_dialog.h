@@ -53,6 +53,7 @@ private:
     QProgressBar progress_;
     LiveLabel status_;
     QTimer progressPoll_;
+    const bool hasPrinter_; // asked of the system once: the question may go to a print server
 
     bool choosing_ = false;
     QString target_;

@@ -8,8 +8,8 @@
 #include "engine/channel/channel_report.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/close_keys.h"
 
-#include <QAction>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,12 +56,7 @@ ChannelWindow::ChannelWindow(QWidget* parent)
     // Numbers as a Russian reader writes them: "100 000", "0,01".
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
 
-    // Escape and Ctrl+W close it, as they close the lab and the tasks.
-    auto* close = new QAction(this);
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    close->setShortcutContext(Qt::WindowShortcut);
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    closeOnEscapeAndCtrlW(*this);
 
     auto* panel = new QWidget;
     buildControls(*panel);

@@ -3,6 +3,7 @@
 
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/close_keys.h"
 #include "desktop/program_settings.h"
 #include "desktop/save_question.h"
 #include "engine/common/russian_words.h"
@@ -12,7 +13,6 @@
 #include "modules/window_modules.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -89,11 +89,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
     layout->addWidget(&stages_, 1);
     layout->addLayout(bottom);
 
-    auto* close = new QAction(this);
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    close->setShortcutContext(Qt::WindowShortcut);
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    closeOnEscapeAndCtrlW(*this);
 
     const QSettings stored = programSettings();
     name_.setText(stored.value(NameKey).toString());
