@@ -2,10 +2,12 @@
 // A million words through the noisy channel, beside its two floors measured in the same run:
 // drawing the same noise alone, and the ten XOR-and-popcounts per word alone.
 #include "engine/channel/channel.h"
+#include "engine/channel/decoding_census.h"
 
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <chrono>
 
 #include <malloc.h>
 
@@ -59,13 +61,31 @@ void BM_DistancesAlone(benchmark::State& bench)
         benchmark::DoNotOptimize(distancesAlone(code));
 }
 
-void BM_DecodingCounts(benchmark::State& bench)
+void BM_Census(benchmark::State& bench)
 {
     const CodeBook code = codeBookOf(Glyphs);
-    const int weight = affordableWeight(code, 3e7);
     for (auto _ : bench)
-        benchmark::DoNotOptimize(countDecodingOutcomes(code, weight));
-    bench.counters["weight"] = weight;
+        benchmark::DoNotOptimize(takeDecodingCensus(code));
+    bench.counters["received_words"] = censusWork(code);
+}
+
+// A font whose 35 dots are 35 classes: 2^35 received words, too many to wait for here. A part
+// is counted, and the whole projected from its pace.
+void BM_CensusEveryDotAClass(benchmark::State& bench)
+{
+    CodeBook code;
+    for (int digit = 0; digit < DigitCount; ++digit)
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            code.words[std::size_t(digit)] |= CodeWord(((dot + 1) * (digit + 3) * 2654435761u >> 7) & 1) << dot;
+    constexpr double Part = 1.0 / 256;
+    double seconds = 0;
+    for (auto _ : bench) {
+        const auto begun = std::chrono::steady_clock::now();
+        takeDecodingCensus(code, [](double done) { return done < Part; });
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    }
+    bench.counters["received_words"] = censusWork(code);
+    bench.counters["projected_whole_s"] = seconds / Part;
 }
 
 // The heap in use while a run goes on, read at each progress report, beyond what was in use
@@ -90,6 +110,7 @@ BENCHMARK(BM_ChannelHeap)->Name("Channel/heap while running, words")->Arg(100'00
 BENCHMARK(BM_ChannelRun)->Name("Channel/1e6 words, p in 1/1000")->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoiseAlone)->Name("Channel floor/noise alone")->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistancesAlone)->Name("Channel floor/10 XOR-popcounts alone")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodingCounts)->Name("Channel/exact decoding counts")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Census)->Name("Channel/census of the program's font")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CensusEveryDotAClass)->Name("Channel/census, every dot a class, 1/256 of it")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

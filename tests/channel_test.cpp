@@ -3,11 +3,15 @@
 #include "engine/channel/channel_block.h"
 #include "engine/channel/channel_experiment.h"
 #include "engine/channel/channel_report.h"
+#include "engine/channel/decoding_census.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
+#include <memory>
+#include <numeric>
+#include <string>
 
 namespace tochkomer {
 namespace {
@@ -23,82 +27,143 @@ CodeBook smallCode()
     return code;
 }
 
-// Every error pattern of every sent word, weighed by its probability.
-std::array<double, OutcomeCount> bruteForce(const CodeBook& code, double p)
+// The small code with two more dots: one lit in every word, one in none. No word tells them
+// apart, so the census counts them apart from the rest.
+CodeBook smallCodeWithStillDots()
 {
-    std::array<double, OutcomeCount> rates{};
-    for (int sent = 0; sent < DigitCount; ++sent)
-        for (CodeWord error = 0; error < (CodeWord(1) << code.length); ++error) {
-            const int w = std::popcount(error);
-            const double chance = std::pow(p, w) * std::pow(1 - p, code.length - w) / DigitCount;
-            rates[int(transmissionOutcome(code, sent, code.words[sent] ^ error))] += chance;
-        }
-    return rates;
+    CodeBook code = smallCode();
+    code.length = 12;
+    for (CodeWord& word : code.words)
+        word |= CodeWord(1) << 10;
+    return code;
 }
 
-TEST(Channel, ExactRatesAgreeWithEveryErrorPatternOfASmallCode)
+// Every error pattern of every sent word, counted by outcome and weight.
+DecodingCensus bruteForce(const CodeBook& code)
 {
-    const CodeBook code = smallCode();
-    const DecodingCounts all = countDecodingOutcomes(code, code.length);
-    const DecodingCounts some = countDecodingOutcomes(code, 3);
-    for (double p : {0.0, 0.01, 0.1, 0.3, 0.5}) {
-        SCOPED_TRACE(p);
-        const auto expected = bruteForce(code, p);
-        const ExactRates whole = exactRates(code, all, p);
-        EXPECT_NEAR(whole.decodingRemainder, 0, 1e-15);
-        for (int outcome = 0; outcome < OutcomeCount; ++outcome)
-            EXPECT_NEAR(whole.rates[outcome], expected[outcome], 1e-12) << "outcome " << outcome;
-        const ExactRates part = exactRates(code, some, p);
-        EXPECT_NEAR(part.decodingRemainder, binomialTail(code.length, 3, p), 1e-15);
-        for (Outcome outcome : {Outcome::Corrected, Outcome::Miscorrected, Outcome::Tie}) {
-            EXPECT_LE(part.rates[int(outcome)], expected[int(outcome)] + 1e-15);
-            EXPECT_GE(part.rates[int(outcome)] + part.decodingRemainder, expected[int(outcome)] - 1e-15);
+    DecodingCensus census;
+    census.length = code.length;
+    for (int sent = 0; sent < DigitCount; ++sent)
+        for (CodeWord error = 0; error < (CodeWord(1) << code.length); ++error)
+            ++census.patterns[int(transmissionOutcome(code, sent, code.words[sent] ^ error))][std::size_t(std::popcount(error))];
+    return census;
+}
+
+double choose(int n, int k)
+{
+    return std::round(std::exp(std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1)));
+}
+
+TEST(DecodingCensus, CountsEveryErrorPatternOfSmallCodesAsBruteForceDoes)
+{
+    for (const CodeBook& code : {smallCode(), smallCodeWithStillDots()}) {
+        SCOPED_TRACE(code.length);
+        const auto census = takeDecodingCensus(code);
+        ASSERT_TRUE(census);
+        const DecodingCensus expected = bruteForce(code);
+        for (int outcome = 0; outcome < OutcomeCount; ++outcome) {
+            EXPECT_EQ(census->patterns[std::size_t(outcome)], expected.patterns[std::size_t(outcome)]) << "outcome " << outcome;
+            EXPECT_GT(std::accumulate(expected.patterns[std::size_t(outcome)].begin(),
+                                      expected.patterns[std::size_t(outcome)].end(), std::uint64_t(0)),
+                      0u)
+                << "the small code shows outcome " << outcome;
+        }
+        for (const double p : {0.0, 0.01, 0.3, 0.5}) {
+            const OutcomeRates rates = exactRates(*census, p);
+            double sum = 0;
+            for (double rate : rates)
+                sum += rate;
+            EXPECT_NEAR(sum, 1, 1e-12) << "p = " << p;
+            EXPECT_NEAR(rates[int(Outcome::Intact)], std::pow(1 - p, code.length), 1e-15) << "p = " << p;
         }
     }
-    for (int outcome = 0; outcome < OutcomeCount; ++outcome)
-        EXPECT_GT(bruteForce(code, 0.3)[outcome], 0) << "the small code shows outcome " << outcome;
+}
+
+TEST(DecodingCensus, TheProgramsFontHasItsKnownRatesAndEveryPatternOnce)
+{
+    const auto census = takeDecodingCensus(codeBookOf(Glyphs));
+    ASSERT_TRUE(census);
+    for (int w = 0; w <= GlyphDots; ++w) {
+        std::uint64_t all = 0;
+        for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+            all += census->patterns[std::size_t(outcome)][std::size_t(w)];
+        EXPECT_EQ(double(all), DigitCount * choose(GlyphDots, w)) << "weight " << w;
+    }
+    // From an enumeration of every error pattern written apart from this program, averaged over
+    // the sent digit; each figure holds to as many digits as it gives.
+    const struct {
+        double p;
+        const char* rates[OutcomeCount]; // intact, corrected, miscorrected, tie, undetected
+    } known[] = {
+        {0.01, {"0.703448", "0.288533", "1.1457e-4", "7.8753e-3", "2.9001e-5"}},
+        {0.1, {"0.025032", "0.884778", "0.016898", "0.073154", "1.3847e-4"}},
+        {0.3, {"3.79e-6", "0.515474", "0.233861", "0.250661", "4.81e-7"}},
+    };
+    for (const auto& row : known) {
+        const OutcomeRates rates = exactRates(*census, row.p);
+        for (int outcome = 0; outcome < OutcomeCount; ++outcome) {
+            const std::string figure = row.rates[outcome];
+            const double expected = std::stod(figure);
+            const std::string mantissa = figure.substr(0, figure.find('e'));
+            const auto first = mantissa.find_first_not_of("0.");
+            const int digits = int(std::count_if(mantissa.begin() + std::ptrdiff_t(first), mantissa.end(),
+                                                 [](char c) { return c != '.'; }));
+            const double lastPlace = std::pow(10.0, std::floor(std::log10(expected)) - digits + 1);
+            EXPECT_NEAR(rates[std::size_t(outcome)], expected, 0.5 * lastPlace * (1 + 1e-9))
+                << "p = " << row.p << ", outcome " << outcome;
+        }
+    }
+    for (const double p : {1e-9, 0.05, 0.3, 0.5}) {
+        const OutcomeRates rates = exactRates(*census, p);
+        EXPECT_NEAR(std::accumulate(rates.begin(), rates.end(), 0.0), 1, 1e-12) << "every pattern has its share at p = " << p;
+    }
+    // Far below a millionth a single flip is all that matters.
+    const double tiny = 1e-9;
+    const OutcomeRates rates = exactRates(*census, tiny);
+    EXPECT_NEAR(rates[int(Outcome::Intact)] + rates[int(Outcome::Corrected)] + rates[int(Outcome::Tie)], 1, 1e-15);
+    EXPECT_NEAR(rates[int(Outcome::Tie)],
+                double(census->patterns[int(Outcome::Tie)][1]) / DigitCount * tiny, 1e-6 * rates[int(Outcome::Tie)]);
+    EXPECT_GT(rates[int(Outcome::Miscorrected)], 0) << "two flips can carry a digit nearer to another";
+    EXPECT_EQ(census->patterns[int(Outcome::Undetected)][1], 0u) << "distance 2: no single flip is unseen";
+}
+
+TEST(DecodingCensus, StopsWhenAskedAndCountsOnlyFontsItCan)
+{
+    int reports = 0;
+    CodeBook spread; // every dot a class of its own: 2^35 received words, far past the first report
+    for (int digit = 0; digit < DigitCount; ++digit)
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            spread.words[std::size_t(digit)] |= CodeWord((dot * 7 + digit * digit * 3 + dot / 5 * digit) % 11 < 5) << dot;
+    EXPECT_GE(censusWork(spread), 1e9);
+    EXPECT_FALSE(takeDecodingCensus(spread, [&](double done) {
+        EXPECT_GT(done, 0);
+        EXPECT_LT(done, 1);
+        return ++reports < 3;
+    }));
+    EXPECT_EQ(reports, 3) << "stopped at the first refusal";
+    CodeBook tooLong = smallCode();
+    tooLong.length = GlyphDots + 1;
+    EXPECT_FALSE(takeDecodingCensus(tooLong));
 }
 
 TEST(Channel, TheProgramsFontThroughTheChannelMatchesTheExactRates)
 {
     const CodeBook code = codeBookOf(Glyphs);
-    const DecodingCounts counts = countDecodingOutcomes(code, 10);
+    const auto census = takeDecodingCensus(code);
+    ASSERT_TRUE(census);
     for (const ChannelRun run : {ChannelRun{0.01, 1'000'000, 7}, ChannelRun{0.2, 200'000, 11}}) {
         SCOPED_TRACE(run.flipProbability);
         const auto tally = simulateChannel(code, run);
         ASSERT_TRUE(tally);
         ASSERT_EQ(tally->total(), run.words);
-        const ExactRates exact = exactRates(code, counts, run.flipProbability);
+        const OutcomeRates exact = exactRates(*census, run.flipProbability);
         for (int outcome = 0; outcome < OutcomeCount; ++outcome) {
-            const bool decoding = outcome != int(Outcome::Intact) && outcome != int(Outcome::Undetected);
-            if (decoding && !exact.decodingExact())
-                continue;
-            const double rate = exact.rates[outcome];
+            const double rate = exact[std::size_t(outcome)];
             const double sigma = std::sqrt(rate * (1 - rate) / double(run.words));
             const double seen = double(tally->counts[outcome]) / double(run.words);
             EXPECT_LE(std::abs(seen - rate), 5 * sigma + 1e-9) << "outcome " << outcome << ": " << seen << " vs " << rate;
         }
-        // What is detected is all the rest, exactly.
-        const double detected = 1 - exact.rates[int(Outcome::Intact)] - exact.rates[int(Outcome::Undetected)];
-        const double seenDetected = double(tally->counts[int(Outcome::Corrected)] + tally->counts[int(Outcome::Miscorrected)] +
-                                           tally->counts[int(Outcome::Tie)]) /
-                                    double(run.words);
-        EXPECT_LE(std::abs(seenDetected - detected), 5 * std::sqrt(detected * (1 - detected) / double(run.words)));
     }
-}
-
-TEST(Channel, AtOnePercentTheFontsDecodingIsExactToTheStatedBound)
-{
-    const CodeBook code = codeBookOf(Glyphs);
-    const ExactRates exact = exactRates(code, countDecodingOutcomes(code, affordableWeight(code, 3e7)), 0.01);
-    EXPECT_TRUE(exact.decodingExact()) << "remainder " << exact.decodingRemainder;
-    double sum = 0;
-    for (double rate : exact.rates)
-        sum += rate;
-    EXPECT_NEAR(sum, 1, 1e-9);
-    // Distance 2: one flip of 8 at the dot it shares with 6 ties; no single flip is undetected.
-    EXPECT_GT(exact.rates[int(Outcome::Tie)], 0);
-    EXPECT_NEAR(exact.rates[int(Outcome::Intact)], std::pow(0.99, 35), 1e-15);
 }
 
 TEST(Channel, TheSameSeedSendsTheSameWords)
@@ -210,7 +275,8 @@ TEST(ChannelExperiment, EachFontGetsItsRunItsCurveAndItsExactRates)
     std::vector<double> heard;
     Font same = Glyphs;
     same[3] = same[8];
-    const auto results = runExperiment({{"программы", codeBookOf(Glyphs)}, {"с повтором", codeBookOf(same)}},
+    const auto census = std::make_shared<const DecodingCensus>(*takeDecodingCensus(codeBookOf(Glyphs)));
+    const auto results = runExperiment({{"программы", codeBookOf(Glyphs), census}, {"с повтором", codeBookOf(same), {}}},
                                        {0.05, 2000, 9}, 4, [&](double done) {
                                            heard.push_back(done);
                                            return true;
@@ -223,14 +289,16 @@ TEST(ChannelExperiment, EachFontGetsItsRunItsCurveAndItsExactRates)
         ASSERT_EQ(font.curve.size(), std::size(CurveProbabilities));
         for (const CurvePoint& point : font.curve)
             EXPECT_EQ(point.tally.total(), 2000u);
-        EXPECT_NEAR(font.exact.rates[int(Outcome::Intact)], std::pow(0.95, 35), 1e-12);
     }
-    EXPECT_GT((*results)[1].exact.rates[int(Outcome::Intact)] + (*results)[1].exact.rates[int(Outcome::Undetected)], 0);
+    ASSERT_TRUE((*results)[0].exact) << "the census given, the exact rates at the run's p";
+    EXPECT_EQ(*(*results)[0].exact, exactRates(*census, 0.05));
+    EXPECT_EQ((*results)[0].census, census);
+    EXPECT_FALSE((*results)[1].exact) << "no census, no exact rates";
     ASSERT_FALSE(heard.empty());
     EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
     EXPECT_NEAR(heard.back(), 1.0, 1e-12);
-    EXPECT_FALSE(runExperiment({{"программы", codeBookOf(Glyphs)}}, {0.05, 2000, 9}, 0, [](double) { return false; }));
-    EXPECT_FALSE(runExperiment({{"программы", codeBookOf(Glyphs)}}, {0.7, 2000, 9}, 0)) << "bad parameters";
+    EXPECT_FALSE(runExperiment({{"программы", codeBookOf(Glyphs), {}}}, {0.05, 2000, 9}, 0, [](double) { return false; }));
+    EXPECT_FALSE(runExperiment({{"программы", codeBookOf(Glyphs), {}}}, {0.7, 2000, 9}, 0)) << "bad parameters";
 }
 
 TEST(ChannelReport, IntervalsHoldTheShareAndTheFileHasARowPerOutcome)
@@ -246,24 +314,22 @@ TEST(ChannelReport, IntervalsHoldTheShareAndTheFileHasARowPerOutcome)
         EXPECT_LE(interval.low, interval.share);
         EXPECT_GE(interval.high, interval.share);
     }
-    ChannelFigures figures{"шрифт, мой", 0.01, {}, {}};
+    ChannelFigures figures{"шрифт, мой", 0.01, 7, {}, {}};
     figures.tally.counts = {70, 20, 5, 4, 1};
-    figures.exact.rates = {0.7, 0.2, 0.05, 0.04, 0.01};
-    figures.exact.decodingRemainder = 1e-3;
     ChannelFigures point = figures;
     point.chartPoint = true;
     point.flipProbability = 0.5;
-    point.exact.rates[0] = 1.414781951e-12;
-    point.exact.decodingRemainder = 0;
+    point.seed = 12;
+    point.exact = OutcomeRates{1.414781951e-12, 0.2, 0.05, 0.04, 0.01};
     const std::string csv = channelFiguresCsv({figures, point});
     ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "a UTF-8 byte-order mark first, as the results files have";
     EXPECT_EQ(csv.substr(3, csv.find('\n') - 3),
-              "Шрифт,Строка,p,Исход,Число,Слов,Доля,Нижняя граница 95 %,Верхняя граница 95 %,По формуле");
-    EXPECT_NE(csv.find("\n\"шрифт, мой\",выбранное p,0.01,Принято без искажений,70,100,0.7,"), std::string::npos) << csv;
+              "Шрифт,Строка,p,Зерно,Исход,Число,Слов,Доля,Нижняя граница 95 %,Верхняя граница 95 %,По формуле");
+    EXPECT_NE(csv.find("\n\"шрифт, мой\",выбранное p,0.01,7,Принято без искажений,70,100,0.7,"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",Ошибка обнаружена и исправлена верно,20,100,0.2,"), std::string::npos);
     const std::string tie = csv.substr(csv.find(",\"Обнаружена, но исправить нельзя (ничья)\","));
-    EXPECT_EQ(tie.find(",\n"), tie.find('\n') - 1) << "a decoding rate known only within a wide bound is left empty";
-    EXPECT_NE(csv.find("\n\"шрифт, мой\",точка графика,0.5,Принято без искажений,70,100,0.7,"), std::string::npos)
+    EXPECT_EQ(tie.find(",\n"), tie.find('\n') - 1) << "a rate not yet counted is left empty";
+    EXPECT_NE(csv.find("\n\"шрифт, мой\",точка графика,0.5,12,Принято без искажений,70,100,0.7,"), std::string::npos)
         << "the chart's point is told apart from the chosen p's run: " << csv;
     EXPECT_NE(csv.find(",0.000000000001414781951\n"), std::string::npos) << "no exponent form: " << csv;
     EXPECT_EQ(csv.find('e'), std::string::npos) << csv;

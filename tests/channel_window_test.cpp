@@ -7,9 +7,11 @@
 #include "support/popup_menu_answerer.h"
 
 #include "channel/channel_charts.h"
+#include "channel/channel_texts.h"
 #include "channel/channel_window.h"
 #include "channel/transmission_glyphs.h"
 #include "engine/channel/channel_report.h"
+#include "engine/channel/decoding_census.h"
 #include "engine/code/font_file.h"
 
 #include <QAccessible>
@@ -21,6 +23,8 @@
 #include <QScatterSeries>
 #include <QChartView>
 #include <QChart>
+#include <QCheckBox>
+#include <QLineSeries>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
@@ -50,6 +54,23 @@ protected:
         ChannelWindow* channel = findChannel();
         EXPECT_NE(channel, nullptr) << "Ctrl+K opened no noise window";
         return *channel;
+    }
+    static void waitForCensus(ChannelWindow& window)
+    {
+        QSignalSpy taken(&window, &ChannelWindow::censusTaken);
+        if (window.isTakingCensus()) {
+            ASSERT_TRUE(taken.wait(60'000)) << "the exact rates were never counted";
+        }
+        ASSERT_FALSE(window.results().empty());
+        ASSERT_TRUE(window.results().front().exact) << "no census was taken";
+    }
+    // The exact line of an outcome, for the first font: named after it in the legend.
+    static const QLineSeries* exactLine(const QChart& chart, Outcome outcome)
+    {
+        for (QAbstractSeries* series : chart.series())
+            if (series->name() == outcomeShortName(outcome))
+                return qobject_cast<const QLineSeries*>(series);
+        return nullptr;
     }
     // Runs with the parameters shown and waits for the end; true when the run completed.
     static bool runAndWait(ChannelWindow& window)
@@ -82,13 +103,25 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
     for (int row = 0; row < OutcomeCount; ++row)
         counted += table.index(row, 0).data().toString().remove(QChar(0xA0)).remove(u' ').toULongLong();
     EXPECT_EQ(counted, 20'000u) << "the table's counts add up to the words sent";
-    EXPECT_EQ(table.index(0, 2).data().toString(), QStringLiteral("70,34 %")) << "(0.99)^35 at p = 0.01";
+    waitForCensus(channel);
+    // (0.99)^35, and the corrected share counted over every error pattern.
+    EXPECT_EQ(table.index(int(Outcome::Intact), 2).data().toString(), QStringLiteral("70,34 %"));
+    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("28,85 %"));
     // Thousands set apart by a no-break space, as Russian writes them.
     EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary")
                     .text()
-                    .startsWith(QStringLiteral("При p = 0,01. Шрифт программы, передано 20\u00A0000 слов")))
+                    .startsWith(QStringLiteral("При p = 0,01, зерно 1. Шрифт программы, передано 20\u00A0000\u00A0слов")))
         << part<QLabel>(channel, "ChannelSummary").text().toStdString();
-    EXPECT_GT(part<QChartView>(channel, "RateChart").chart()->series().size(), OutcomeCount);
+    // Every outcome's exact line runs over the whole axis.
+    const QChart& chart = *part<QChartView>(channel, "RateChart").chart();
+    for (int o = 0; o < OutcomeCount; ++o) {
+        const auto* line = exactLine(chart, Outcome(o));
+        ASSERT_NE(line, nullptr) << "no exact line for outcome " << o;
+        ASSERT_GT(line->count(), 100) << "outcome " << o;
+        if (o == int(Outcome::Corrected) || o == int(Outcome::Miscorrected) || o == int(Outcome::Tie)) {
+            EXPECT_DOUBLE_EQ(line->points().back().x(), 0.5) << "outcome " << o << " stops short of p = 0.5";
+        }
+    }
 }
 
 TEST_F(Channel, TheBoardsMenuOffersIt)
@@ -130,7 +163,8 @@ TEST_F(Channel, TheSliderAndTheSpinBoxShowOnePAndTheTalliesFollow)
     auto& spin = part<QDoubleSpinBox>(channel, "Probability");
     slider.setValue(100);
     EXPECT_DOUBLE_EQ(spin.value(), 0.1);
-    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("При p = 0,1.")));
+    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("Проба при p = 0,1, зерно 1")))
+        << "a few words while p moves, and said so: " << part<QLabel>(channel, "ChannelSummary").text().toStdString();
     spin.setValue(0.25);
     EXPECT_EQ(slider.value(), 250);
     spin.setValue(0);
@@ -153,17 +187,27 @@ TEST_F(Channel, PTakesADecimalPointOrComma)
     EXPECT_TRUE(spin.text().contains(QLatin1Char(','))) << "shown with the decimal comma: " << spin.text().toStdString();
 }
 
-TEST_F(Channel, EveryFigureKeepsThePOfTheRunThatMadeIt)
+TEST_F(Channel, EveryFigureKeepsTheParametersOfTheRunThatMadeIt)
 {
     QTemporaryDir folder;
     ChannelWindow& channel = openChannel();
     auto& spin = part<QDoubleSpinBox>(channel, "Probability");
+    auto& words = part<QSpinBox>(channel, "Words");
+    auto& seed = part<QSpinBox>(channel, "Seed");
     spin.setValue(0.3);
-    part<QSpinBox>(channel, "Words").setValue(2'000'000);
+    words.setValue(2'000'000);
+    seed.setValue(5);
     QSignalSpy finished(&channel, &ChannelWindow::finished);
     QTest::mouseClick(&part<QPushButton>(channel, "Run"), Qt::LeftButton);
     ASSERT_TRUE(channel.isRunning());
-    spin.setValue(0.01); // while the run goes on
+    // Everything moved while the run goes on.
+    spin.setValue(0.01);
+    words.setValue(300);
+    seed.setValue(9);
+    Font other = Glyphs;
+    other[1][0] = !other[1][0];
+    channel.setLabFont(other, true);
+    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
     ASSERT_TRUE(finished.wait(120'000));
     ASSERT_TRUE(finished.front().front().toBool());
     const auto figuresAt = [&](const QString& name) {
@@ -171,19 +215,71 @@ TEST_F(Channel, EveryFigureKeepsThePOfTheRunThatMadeIt)
         EXPECT_TRUE(channel.saveFigures(path));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).value(1);
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     };
-    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("При p = 0,3.")))
-        << part<QLabel>(channel, "ChannelSummary").text().toStdString();
-    EXPECT_TRUE(figuresAt(QStringLiteral("во время.csv")).contains(QStringLiteral(",0.3,")))
-        << "the run's first figures row is not at its p";
+    const QString summary = part<QLabel>(channel, "ChannelSummary").text();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("При p = 0,3, зерно 5. Шрифт программы, передано 2\u00A0000\u00A0000\u00A0слов")))
+        << summary.toStdString();
+    const QStringList rows = figuresAt(QStringLiteral("во время.csv"));
+    EXPECT_TRUE(rows.value(1).startsWith(QStringLiteral("программы,выбранное p,0.3,5,Принято без искажений,")) &&
+                rows.value(1).contains(QStringLiteral(",2000000,")))
+        << "the run's first figures row is not at its own parameters: " << rows.value(1).toStdString();
+    EXPECT_FALSE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("лаборатории"))) << "a font the run did not send";
+    ASSERT_EQ(channel.results().size(), 1u);
+    EXPECT_EQ(channel.results().front().tally.total(), 2'000'000u);
 
     // Moved after the run: the live figures, the summary and the saved rows all move with it.
     spin.setValue(0.05);
-    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("При p = 0,05.")));
-    const QString row = figuresAt(QStringLiteral("после.csv"));
-    EXPECT_TRUE(row.contains(QStringLiteral(",0.05,"))) << row.toStdString();
-    EXPECT_TRUE(row.contains(QStringLiteral(",5000,"))) << "the live run's words: " << row.toStdString();
+    EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary").text().startsWith(QStringLiteral("Проба при p = 0,05, зерно 9 (")))
+        << part<QLabel>(channel, "ChannelSummary").text().toStdString();
+    const QString row = figuresAt(QStringLiteral("после.csv")).value(1);
+    EXPECT_TRUE(row.startsWith(QStringLiteral("лаборатории,выбранное p,0.05,9,"))) << row.toStdString();
+    EXPECT_TRUE(row.contains(QStringLiteral(",300,"))) << "the live run's words: " << row.toStdString();
+}
+
+TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCount)
+{
+    ChannelWindow& channel = openChannel();
+    waitForCensus(channel);
+    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
+    Font other = Glyphs;
+    other[8][17] = !other[8][17];
+    other[0][3] = !other[0][3];
+    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
+    QSignalSpy taken(&channel, &ChannelWindow::censusTaken);
+    channel.setLabFont(other, true);
+    ASSERT_TRUE(channel.isTakingCensus()) << "a new font starts its count";
+    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("считается…"));
+    EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
+    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000)) << "the stop was not heard";
+    EXPECT_TRUE(taken.isEmpty()) << "a stopped count gave rates";
+    EXPECT_FALSE(part<QPushButton>(channel, "Stop").isEnabled());
+
+    // The next p counts again, and the rates that come are the lab's font's own.
+    part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
+    ASSERT_TRUE(channel.isTakingCensus()) << "the count waits only until the next p";
+    waitForCensus(channel);
+    const auto expected = exactRates(*takeDecodingCensus(codeBookOf(other)), 0.1);
+    EXPECT_EQ(channel.results().front().name, "лаборатории");
+    EXPECT_EQ(*channel.results().front().exact, expected);
+    EXPECT_NE(expected, exactRates(*takeDecodingCensus(codeBookOf(Glyphs)), 0.1)) << "the test's font is the program's";
+    EXPECT_EQ(table.index(int(Outcome::Tie), 2).data().toString(), percent(expected[int(Outcome::Tie)]));
+
+    // A font changed meanwhile stops the count for the one it replaced: here one with every dot
+    // a class of its own, whose count would take a minute or more.
+    Font spread{};
+    for (int digit = 0; digit < DigitCount; ++digit)
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            spread[std::size_t(digit)][std::size_t(dot)] = ((dot + 1) * (digit + 3) * 2654435761u >> 7) & 1;
+    channel.setLabFont(spread, true);
+    ASSERT_TRUE(channel.isTakingCensus());
+    Font last = other;
+    last[5][5] = !last[5][5];
+    channel.setLabFont(last, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.results().empty() && channel.results().front().exact; }, 30'000))
+        << "the count for a font no longer chosen went on";
+    EXPECT_EQ(*channel.results().front().exact, exactRates(*takeDecodingCensus(codeBookOf(last)), 0.1));
 }
 
 TEST_F(Channel, EscapeAndCtrlWCloseIt)

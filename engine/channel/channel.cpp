@@ -6,42 +6,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <map>
 
 namespace tochkomer {
 
 namespace {
 
 constexpr std::uint64_t BlockWords = 1 << 16; // words between two progress reports
-
-// A class of dots that every word treats alike: the same bit in each of the ten words.
-struct DotClass {
-    std::uint16_t column; // bit t: digit t's word has the dot lit
-    int size;
-};
-
-std::vector<DotClass> dotClasses(const CodeBook& code)
-{
-    std::map<std::uint16_t, int> sizes;
-    for (int dot = 0; dot < code.length; ++dot) {
-        std::uint16_t column = 0;
-        for (int digit = 0; digit < DigitCount; ++digit)
-            column |= std::uint16_t((code.words[digit] >> dot & 1) << digit);
-        ++sizes[column];
-    }
-    std::vector<DotClass> classes;
-    for (const auto& [column, size] : sizes)
-        classes.push_back({column, size});
-    return classes;
-}
-
-double choose(int n, int k)
-{
-    double result = 1;
-    for (int i = 1; i <= k; ++i)
-        result = result * (n - k + i) / i;
-    return result;
-}
 
 // p^w (1 - p)^(n - w), with 0^0 = 1.
 double patternProbability(int n, int w, double p)
@@ -74,41 +44,6 @@ Outcome outcomeOf(const std::array<int, DigitCount>& distance, int sent, int* de
         return Outcome::Tie;
     return nearestDigit == sent ? Outcome::Corrected : Outcome::Miscorrected;
 }
-
-// Counts, for one sent digit, the error patterns of up to `budget` flips class by class.
-class PatternCounter {
-public:
-    PatternCounter(const std::vector<DotClass>& classes, int sent, DecodingCounts& counts)
-        : classes_(classes), sent_(sent), counts_(counts)
-    {
-    }
-
-    void count(std::size_t next, int weight, double multiplicity, std::array<int, DigitCount> distance)
-    {
-        if (next == classes_.size()) {
-            const Outcome outcome = outcomeOf(distance, sent_, nullptr);
-            counts_.patterns[int(outcome)][weight] += multiplicity;
-            return;
-        }
-        const DotClass& dots = classes_[next];
-        const int most = std::min(dots.size, counts_.maxWeight - weight);
-        for (int flipped = 0; flipped <= most; ++flipped) {
-            std::array<int, DigitCount> further = distance;
-            // Where a word agrees with the sent one, the flipped dots differ from it; where it
-            // disagrees, the unflipped ones do.
-            for (int digit = 0; digit < DigitCount; ++digit) {
-                const bool agrees = ((dots.column >> digit) & 1) == ((dots.column >> sent_) & 1);
-                further[digit] += agrees ? flipped : dots.size - flipped;
-            }
-            count(next + 1, weight + flipped, multiplicity * choose(dots.size, flipped), further);
-        }
-    }
-
-private:
-    const std::vector<DotClass>& classes_;
-    int sent_;
-    DecodingCounts& counts_;
-};
 
 } // namespace
 
@@ -196,70 +131,6 @@ std::optional<ChannelTally> simulateChannel(const CodeBook& code, const ChannelR
             return std::nullopt;
     }
     return tally;
-}
-
-int affordableWeight(const CodeBook& code, double budget)
-{
-    // The number of classes of patterns by weight: the product over dot classes of (1 + x + ... + x^size).
-    std::vector<double> byWeight{1};
-    for (const DotClass& dots : dotClasses(code)) {
-        std::vector<double> next(byWeight.size() + dots.size, 0.0);
-        for (std::size_t w = 0; w < byWeight.size(); ++w)
-            for (int k = 0; k <= dots.size; ++k)
-                next[w + k] += byWeight[w];
-        byWeight = std::move(next);
-    }
-    double visited = 0;
-    int weight = -1;
-    while (weight + 1 < int(byWeight.size()) && visited + DigitCount * byWeight[weight + 1] <= budget)
-        visited += DigitCount * byWeight[++weight];
-    return std::max(weight, 0);
-}
-
-DecodingCounts countDecodingOutcomes(const CodeBook& code, int maxWeight)
-{
-    DecodingCounts counts;
-    counts.length = code.length;
-    counts.maxWeight = std::clamp(maxWeight, 0, code.length);
-    const std::vector<DotClass> classes = dotClasses(code);
-    for (int sent = 0; sent < DigitCount; ++sent)
-        PatternCounter(classes, sent, counts).count(0, 0, 1.0, {});
-    return counts;
-}
-
-double binomialTail(int n, int above, double p)
-{
-    double tail = 0;
-    for (int w = std::max(above + 1, 0); w <= n; ++w)
-        tail += choose(n, w) * patternProbability(n, w, p);
-    return tail;
-}
-
-ExactRates exactRates(const CodeBook& code, const DecodingCounts& counts, double p)
-{
-    ExactRates exact;
-    const int n = code.length;
-    exact.rates[int(Outcome::Intact)] = patternProbability(n, 0, p);
-    // Received as another digit's word: one error pattern for each other distinct word.
-    double undetected = 0;
-    for (int sent = 0; sent < DigitCount; ++sent) {
-        std::vector<CodeWord> seen{code.words[sent]};
-        for (CodeWord other : code.words) {
-            if (std::find(seen.begin(), seen.end(), other) != seen.end())
-                continue;
-            seen.push_back(other);
-            undetected += patternProbability(n, std::popcount(other ^ code.words[sent]), p);
-        }
-    }
-    exact.rates[int(Outcome::Undetected)] = undetected / DigitCount;
-    for (Outcome outcome : {Outcome::Corrected, Outcome::Miscorrected, Outcome::Tie}) {
-        double rate = 0;
-        for (int w = 0; w <= counts.maxWeight; ++w)
-            rate += counts.patterns[int(outcome)][w] * patternProbability(n, w, p);
-        exact.rates[int(outcome)] = rate / DigitCount;
-    }
-    exact.decodingRemainder = binomialTail(n, counts.maxWeight, p);
-    return exact;
 }
 
 } // namespace tochkomer

@@ -91,31 +91,4 @@ struct ChannelTally {
 std::optional<ChannelTally> simulateChannel(const CodeBook& code, const ChannelRun& run, std::size_t samples = 0,
                                             const std::function<bool(std::uint64_t sent)>& progress = {});
 
-// Error patterns counted by weight and outcome, summed over the ten sent digits, for every
-// weight up to maxWeight. Patterns that flip the same number of dots in each class of dots
-// that all ten words treat alike (the same column of bits) fare alike, and are counted at once.
-struct DecodingCounts {
-    int length = GlyphDots;
-    int maxWeight = 0;
-    std::array<std::array<double, 65>, OutcomeCount> patterns{};
-};
-DecodingCounts countDecodingOutcomes(const CodeBook& code, int maxWeight);
-
-// The largest weight whose counting visits at most `budget` classes of patterns.
-int affordableWeight(const CodeBook& code, double budget);
-
-// P(X > above) for X ~ Binomial(n, p).
-double binomialTail(int n, int above, double p);
-
-// The probability of each outcome at flip probability p. Intact and undetected are exact
-// sums; the decoding outcomes (corrected, miscorrected, tie) count the patterns of up to
-// counts.maxWeight flipped dots, so each lies between its value and its value plus
-// `decodingRemainder`, the chance of more flips than that.
-struct ExactRates {
-    std::array<double, OutcomeCount> rates{};
-    double decodingRemainder = 0;
-    bool decodingExact() const { return decodingRemainder < 1e-9; }
-};
-ExactRates exactRates(const CodeBook& code, const DecodingCounts& counts, double p);
-
 } // namespace tochkomer

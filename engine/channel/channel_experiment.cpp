@@ -5,6 +5,11 @@
 
 namespace tochkomer {
 
+std::uint64_t plannedExperimentWords(std::size_t fonts, const ChannelRun& run)
+{
+    return std::uint64_t(fonts) * (run.words + std::size(CurveProbabilities) * std::min(run.words, MaxCurveWords));
+}
+
 std::optional<std::vector<FontResult>> runExperiment(const std::vector<ExperimentFont>& fonts, const ChannelRun& run,
                                                      std::size_t samples, const std::function<bool(double)>& progress)
 {
@@ -21,20 +26,20 @@ std::optional<std::vector<FontResult>> runExperiment(const std::vector<Experimen
 
     std::vector<FontResult> results;
     for (const ExperimentFont& font : fonts) {
-        FontResult result{font.name, font.code, countDecodingOutcomes(font.code, affordableWeight(font.code, DecodingCountBudget)),
-                          {}, {}, {}};
+        FontResult result{font.name, font.code, font.census, {}, {}, {}};
         auto tally = simulateChannel(font.code, run, samples, reporting(before));
         if (!tally)
             return std::nullopt;
         result.tally = std::move(*tally);
-        result.exact = exactRates(font.code, result.counts, run.flipProbability);
+        if (font.census)
+            result.exact = exactRates(*font.census, run.flipProbability);
         double base = before + double(run.words);
         for (std::size_t i = 0; i < std::size(CurveProbabilities); ++i) {
             const ChannelRun point{CurveProbabilities[i], curveWords, run.seed + 1 + i};
             auto pointTally = simulateChannel(font.code, point, 0, reporting(base));
             if (!pointTally)
                 return std::nullopt;
-            result.curve.push_back({point.flipProbability, std::move(*pointTally)});
+            result.curve.push_back({point.flipProbability, point.seed, std::move(*pointTally)});
             base += double(curveWords);
         }
         before += perFont;

@@ -68,19 +68,18 @@ const char* outcomeName(Outcome outcome)
 std::string channelFiguresCsv(const std::vector<ChannelFigures>& figures)
 {
     std::string text = "\xEF\xBB\xBF";
-    text += "Шрифт,Строка,p,Исход,Число,Слов,Доля,Нижняя граница 95 %,Верхняя граница 95 %,По формуле\n";
+    text += "Шрифт,Строка,p,Зерно,Исход,Число,Слов,Доля,Нижняя граница 95 %,Верхняя граница 95 %,По формуле\n";
     for (const ChannelFigures& figure : figures) {
         const std::uint64_t total = figure.tally.total();
         for (int o = 0; o < OutcomeCount; ++o) {
             const auto outcome = Outcome(o);
-            const bool decoding = outcome != Outcome::Intact && outcome != Outcome::Undetected;
             const ShareInterval interval = shareInterval(figure.tally.counts[o], total);
             text += field(figure.font) + ',' + (figure.chartPoint ? "точка графика" : "выбранное p") + ',' +
-                    plainDecimal(figure.flipProbability) + ',' + field(outcomeName(outcome)) + ',' +
+                    plainDecimal(figure.flipProbability) + ',' + std::to_string(figure.seed) + ',' + field(outcomeName(outcome)) + ',' +
                     std::to_string(figure.tally.counts[o]) + ',' + std::to_string(total) + ',' +
                     plainDecimal(interval.share) + ',' + plainDecimal(interval.low) + ',' + plainDecimal(interval.high) +
                     ',' +
-                    (decoding && !figure.exact.decodingExact() ? std::string() : plainDecimal(figure.exact.rates[o])) +
+                    (figure.exact ? plainDecimal((*figure.exact)[std::size_t(o)]) : std::string()) +
                     '\n';
         }
     }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/channel/channel.h"
+#include "engine/channel/decoding_census.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,15 @@ ShareInterval shareInterval(std::uint64_t count, std::uint64_t total);
 struct ChannelFigures {
     std::string font;
     double flipProbability = 0;
+    std::uint64_t seed = 0;
     ChannelTally tally;
-    ExactRates exact;
+    std::optional<OutcomeRates> exact;
     bool chartPoint = false;
 };
 
 // UTF-8 with a byte-order mark, comma-separated, with a Russian header: the font, whether the
-// row is the chosen p's run or a chart's point, p, the outcome, its count, the words sent, the
-// share, the interval and the exact rate (empty where it is known only within a bound above
-// 1e-9). Numbers are written out in full, with a decimal point, never in exponent form.
+// row is the chosen p's run or a chart's point, p, the seed, the outcome, its count, the words sent, the
+// share, the interval and the exact rate (empty where the font's census was not taken). Numbers are written out in full, with a decimal point, never in exponent form.
 std::string channelFiguresCsv(const std::vector<ChannelFigures>& figures);
 
 // The outcome's name, the same in the window and in the files: "Принято без искажений", …

@@ -28,6 +28,42 @@ double scaled(double rate)
     return std::log10(std::max(rate, SmallestShown));
 }
 
+constexpr int CurveSteps = 200;
+constexpr double LeastLogarithmicP = 0.001; // the left end of the logarithmic p axis
+constexpr double MostP = 0.5;
+
+// p along the axis, evenly spaced on it.
+double curveProbability(int step, bool logarithmic)
+{
+    const double share = double(step) / CurveSteps;
+    return logarithmic ? LeastLogarithmicP * std::pow(MostP / LeastLogarithmicP, share) : MostP * share;
+}
+
+// Where p stands on the axis: p itself, or its power of ten (p below the axis's end at the end).
+double axisValue(double p, bool logarithmic)
+{
+    return logarithmic ? std::log10(std::max(p, LeastLogarithmicP)) : p;
+}
+
+QAbstractAxis* probabilityAxis(bool logarithmic)
+{
+    if (!logarithmic) {
+        auto* axis = new QValueAxis;
+        axis->setRange(0, MostP);
+        axis->setLabelFormat(QStringLiteral("%.1f"));
+        axis->setTickCount(6);
+        return axis;
+    }
+    auto* axis = new QCategoryAxis;
+    axis->setRange(std::log10(LeastLogarithmicP), std::log10(MostP));
+    axis->setStartValue(std::log10(LeastLogarithmicP));
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    for (double p : {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5})
+        axis->append(russian.toString(p, 'g', 3), std::log10(p));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return axis;
+}
+
 // "100 %", …, "0,1 %", "1 из 10 000", …, "1 из млрд": what a 15-year-old reads at once.
 QString powerLabel(int power)
 {
@@ -123,16 +159,14 @@ void showTallyBars(QChart& chart, const std::vector<FontResult>& results)
     bars->attachAxis(shares);
 }
 
-void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP)
+void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP, bool logarithmic)
 {
     clear(chart);
     speakRussian(chart);
     chart.legend()->setAlignment(Qt::AlignRight);
-    auto* probability = new QValueAxis;
-    probability->setRange(0, 0.5);
-    probability->setTitleText(QStringLiteral("p — вероятность искажения точки"));
-    probability->setLabelFormat(QStringLiteral("%.1f"));
-    probability->setTickCount(6);
+    QAbstractAxis* probability = probabilityAxis(logarithmic);
+    probability->setTitleText(logarithmic ? QStringLiteral("p — вероятность искажения точки (шаг шкалы — в 10 раз)")
+                                          : QStringLiteral("p — вероятность искажения точки"));
     auto* rate = new QCategoryAxis;
     rate->setRange(SmallestPower, 0);
     rate->setStartValue(SmallestPower);
@@ -151,20 +185,22 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
     for (std::size_t f = 0; f < results.size(); ++f) {
         const FontResult& font = results[f];
         const Qt::PenStyle style = FontPens[f % std::size(FontPens)];
+        // The exact rates along the axis, once for all five outcomes; none until the font's
+        // census is taken.
+        std::vector<std::pair<double, OutcomeRates>> along;
+        if (font.census)
+            for (int step = 0; step <= CurveSteps; ++step) {
+                const double p = curveProbability(step, logarithmic);
+                along.emplace_back(p, exactRates(*font.census, p));
+            }
         for (int o = 0; o < OutcomeCount; ++o) {
             const auto outcome = Outcome(o);
-            const bool decoding = outcome != Outcome::Intact && outcome != Outcome::Undetected;
             auto* exact = new QLineSeries;
             exact->setName(outcomeShortName(outcome));
             exact->setPen(QPen(outcomeColour(outcome), 2, style));
-            for (int step = 0; step <= 200; ++step) {
-                const double p = 0.5 * step / 200;
-                const ExactRates at = exactRates(font.code, font.counts, p);
-                if (decoding && !at.decodingExact())
-                    break;
-                if (at.rates[o] >= SmallestShown)
-                    exact->append(p, scaled(at.rates[o]));
-            }
+            for (const auto& [p, rates] : along)
+                if (rates[std::size_t(o)] >= SmallestShown)
+                    exact->append(axisValue(p, logarithmic), scaled(rates[std::size_t(o)]));
             add(exact);
             // The colours are named once; a second font's lines differ only in their style.
             if (f > 0)
@@ -178,11 +214,11 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
                 const ShareInterval seen = shareInterval(point.tally.counts[o], point.tally.total());
                 if (seen.share < SmallestShown)
                     continue;
-                points->append(point.flipProbability, scaled(seen.share));
+                points->append(axisValue(point.flipProbability, logarithmic), scaled(seen.share));
                 auto* interval = new QLineSeries;
                 interval->setPen(QPen(outcomeColour(outcome), 1));
-                interval->append(point.flipProbability, scaled(seen.low));
-                interval->append(point.flipProbability, scaled(seen.high));
+                interval->append(axisValue(point.flipProbability, logarithmic), scaled(seen.low));
+                interval->append(axisValue(point.flipProbability, logarithmic), scaled(seen.high));
                 add(interval);
                 hideFromLegend(chart, interval);
             }
@@ -214,8 +250,8 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
     explain(whiskersMeaning, QStringLiteral("отрезки — 95 % опытов"));
     auto* chosen = new QLineSeries;
     chosen->setPen(QPen(Qt::gray, 1, Qt::DashDotLine));
-    chosen->append(chosenP, SmallestPower);
-    chosen->append(chosenP, 0);
+    chosen->append(axisValue(chosenP, logarithmic), SmallestPower);
+    chosen->append(axisValue(chosenP, logarithmic), 0);
     explain(chosen, QStringLiteral("выбранное p = %1").arg(QLocale(QLocale::Russian).toString(chosenP, 'g', 4)));
 }
 

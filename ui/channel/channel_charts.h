@@ -10,10 +10,10 @@ namespace tochkomer {
 // The tallies at the chosen p as bars: a group per outcome, a bar per font, in per cent.
 void showTallyBars(QChart& chart, const std::vector<FontResult>& results);
 
-// Each outcome's rate against p from 0 to 0.5, on a logarithmic scale: the exact curves (the
-// decoding outcomes only where they are known to within 1e-9), the simulated points with their
-// 95 % intervals, and a line at the chosen p.
-void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP);
+// Each outcome's rate against p from 0 to 0.5 (or from 0,001, on a logarithmic p axis), the rates
+// on a logarithmic scale: the exact curves of each font whose census is taken, the simulated
+// points with their 95 % intervals, and a line at the chosen p.
+void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP, bool logarithmic = false);
 
 // The short names on the bar chart's axis.
 QString outcomeShortName(Outcome outcome);

@@ -2,6 +2,7 @@
 #include "channel/channel_texts.h"
 
 #include "engine/channel/channel_report.h"
+#include "engine/common/russian_words.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -20,7 +21,7 @@ QString percent(double share)
     return russian.toString(100 * share, 'f', decimals) + QStringLiteral(" %");
 }
 
-QString experimentSummary(const std::vector<FontResult>& results, double flipProbability)
+QString experimentSummary(const std::vector<FontResult>& results, const ChannelRun& run, bool live)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     QStringList parts;
@@ -29,18 +30,25 @@ QString experimentSummary(const std::vector<FontResult>& results, double flipPro
         const std::uint64_t total = font.tally.total();
         for (int o = 0; o < OutcomeCount; ++o) {
             const auto outcome = Outcome(o);
-            const bool decoding = outcome != Outcome::Intact && outcome != Outcome::Undetected;
             const ShareInterval seen = shareInterval(font.tally.counts[o], total);
             QString item = QStringLiteral("%1 — %2").arg(outcomeTitle(outcome).toLower(), percent(seen.share));
-            if (!decoding || font.exact.decodingExact())
-                item += QStringLiteral(" (по формуле %1)").arg(percent(font.exact.rates[o]));
+            if (font.exact)
+                item += QStringLiteral(" (по формуле %1)").arg(percent((*font.exact)[std::size_t(o)]));
             outcomes += item;
         }
-        parts += QStringLiteral("Шрифт %1, передано %2 слов: %3.")
-                     .arg(QString::fromStdString(font.name), russian.toString(qulonglong(total)),
+        parts += QStringLiteral("Шрифт %1, передано %2: %3.")
+                     .arg(QString::fromStdString(font.name), QString::fromStdString(countOf(qint64(total), Words)),
                           outcomes.join(QStringLiteral("; ")));
     }
-    return QStringLiteral("При p = %1. ").arg(russian.toString(flipProbability, 'g', 4)) + parts.join(u' ');
+    const QString head = live ? QStringLiteral("Проба при p = %1, зерно %2 (для точных итогов нажмите «Передать»). ")
+                              : QStringLiteral("При p = %1, зерно %2. ");
+    return head.arg(russian.toString(run.flipProbability, 'g', 4)).arg(run.seed) + parts.join(u' ');
+}
+
+QString stoppedRunText(std::uint64_t wordsSent)
+{
+    return QStringLiteral("Передача остановлена: к этому времени передано %1. Итоги ниже — прежние.")
+        .arg(QString::fromStdString(countOf(qint64(wordsSent), Words)));
 }
 
 } // namespace tochkomer

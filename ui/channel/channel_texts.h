@@ -11,7 +11,10 @@ namespace tochkomer {
 QString outcomeTitle(Outcome outcome);
 // "12,34 %", with the decimal comma.
 QString percent(double share);
-// For a screen reader, and for anyone: each font's outcomes at the chosen p, simulated and exact.
-QString experimentSummary(const std::vector<FontResult>& results, double flipProbability);
+// For a screen reader, and for anyone: the run's p and seed, and each font's outcomes, simulated
+// and exact. A live run (a few words while p moves) says so.
+QString experimentSummary(const std::vector<FontResult>& results, const ChannelRun& run, bool live);
+// After a stop: how far the run went.
+QString stoppedRunText(std::uint64_t wordsSent);
 
 } // namespace tochkomer

@@ -47,6 +47,7 @@ ChannelWindow::ChannelWindow(QWidget* parent)
       stop_(QStringLiteral("&Остановить")),
       saveChart_(QStringLiteral("Сохранить &график…")),
       saveFigures_(QStringLiteral("Сохранить &числа…")),
+      logarithmicP_(QStringLiteral("Малые p &крупнее (логарифмическая шкала)")),
       mnemonics_(*this, {&chooseFile_, &run_, &stop_, &saveChart_, &saveFigures_})
 {
     setAccessibleRole(*this, QAccessible::Window);
@@ -76,6 +77,8 @@ ChannelWindow::~ChannelWindow()
     stop();
     if (worker_)
         worker_->wait();
+    if (censusWorker_)
+        censusWorker_->wait();
 }
 
 void ChannelWindow::buildControls(QWidget& panel)
@@ -193,7 +196,16 @@ void ChannelWindow::buildResults()
     rates_.setRenderHint(QPainter::Antialiasing);
     rates_.chart()->setTitle(QStringLiteral("Доля слов с каждым исходом в зависимости от p"));
     rates_.setMinimumSize(360, 260);
-    tabs_.addTab(&rates_, QStringLiteral("&Зависимость от p"));
+    logarithmicP_.setObjectName(QStringLiteral("LogarithmicP"));
+    logarithmicP_.setToolTip(QStringLiteral("Шкала p от 0,001 до 0,5, каждый шаг — в 10 раз: малые p видны крупно"));
+    connect(&logarithmicP_, &QCheckBox::toggled, this, [this](bool logarithmic) {
+        showRateCurves(*rates_.chart(), tallies_.results(), shownRun_.flipProbability, logarithmic);
+    });
+    auto* curves = new QWidget;
+    auto* curvesLayout = new QVBoxLayout(curves);
+    curvesLayout->addWidget(&rates_, 1);
+    curvesLayout->addWidget(&logarithmicP_);
+    tabs_.addTab(curves, QStringLiteral("&Зависимость от p"));
     tabs_.setObjectName(QStringLiteral("ChannelTabs"));
 
     summary_.setObjectName(QStringLiteral("ChannelSummary"));
@@ -235,11 +247,13 @@ std::vector<ExperimentFont> ChannelWindow::chosenFonts() const
 {
     std::vector<ExperimentFont> fonts;
     if (programFont_.isChecked())
-        fonts.push_back({"программы", codeBookOf(Glyphs)});
+        fonts.push_back({"программы", codeBookOf(Glyphs), {}});
     if (labFont_ && labFontChoice_.isChecked())
-        fonts.push_back({"лаборатории", codeBookOf(*labFont_)});
+        fonts.push_back({"лаборатории", codeBookOf(*labFont_), {}});
     if (fileFont_ && fileFontChoice_.isChecked())
-        fonts.push_back({fileName_.toStdString(), codeBookOf(*fileFont_)});
+        fonts.push_back({fileName_.toStdString(), codeBookOf(*fileFont_), {}});
+    for (ExperimentFont& font : fonts)
+        font.census = knownCensus(font.code);
     return fonts;
 }
 
@@ -250,23 +264,19 @@ ChannelRun ChannelWindow::chosenRun() const
 
 void ChannelWindow::runLive()
 {
-    // A few thousand words take well under a millisecond: the tallies follow the slider. The
-    // exact decoding rates wait for a full run, which counts the error patterns.
+    // A few thousand words take well under a millisecond: the tallies follow the slider.
+    takeMissingCensuses();
     if (isRunning())
         return;
     std::vector<FontResult> results;
     ChannelRun run = chosenRun();
     run.words = std::min<std::uint64_t>(run.words, LiveWords);
     for (const ExperimentFont& font : chosenFonts()) {
-        FontResult result{font.name, font.code, {}, {}, {}, {}};
-        for (const FontResult& known : tallies_.results())
-            if (known.code.words == font.code.words)
-                result.counts = known.counts;
+        FontResult result{font.name, font.code, font.census, {}, {}, {}};
         result.tally = *simulateChannel(font.code, run, DrawnTransmissions);
-        result.exact = exactRates(font.code, result.counts, run.flipProbability);
         results.push_back(std::move(result));
     }
-    showResults(std::move(results), run);
+    showResults(std::move(results), run, true);
 }
 
 void ChannelWindow::start()
@@ -283,14 +293,22 @@ void ChannelWindow::start()
         complain(QString::fromStdString(*error));
         return;
     }
+    takeMissingCensuses();
     stopRequested_ = std::make_shared<std::atomic<bool>>(false);
     auto stopRequested = stopRequested_;
     run_.setEnabled(false);
-    stop_.setEnabled(true);
     progress_.setValue(0);
+    plannedWords_ = plannedExperimentWords(fonts.size(), run);
+    runDone_ = 0;
     worker_ = QThread::create([this, fonts, run, stopRequested] {
         auto results = runExperiment(fonts, run, DrawnTransmissions, [this, stopRequested](double done) {
-            QMetaObject::invokeMethod(this, [this, done] { progress_.setValue(int(done * 1000)); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, done] {
+                    runDone_ = done;
+                    progress_.setValue(int(done * 1000));
+                },
+                Qt::QueuedConnection);
             return !stopRequested->load();
         });
         QMetaObject::invokeMethod(
@@ -300,35 +318,112 @@ void ChannelWindow::start()
                 worker_->deleteLater();
                 worker_ = nullptr;
                 run_.setEnabled(true);
-                stop_.setEnabled(false);
+                updateStopButton();
                 const bool completed = results.has_value();
                 if (completed)
-                    showResults(std::move(*results), run);
+                    showResults(std::move(*results), run, false);
+                else
+                    summary_.setLiveText(stoppedRunText(std::uint64_t(std::llround(runDone_ * double(plannedWords_)))));
                 progress_.setValue(completed ? 1000 : 0);
                 emit finished(completed);
             },
             Qt::QueuedConnection);
     });
     worker_->start();
+    updateStopButton();
 }
 
 void ChannelWindow::stop()
 {
     if (stopRequested_)
         stopRequested_->store(true);
+    if (isTakingCensus()) {
+        censusHeld_ = true;
+        censusStop_->store(true);
+    }
 }
 
-void ChannelWindow::showResults(std::vector<FontResult> results, const ChannelRun& run)
+void ChannelWindow::updateStopButton()
+{
+    stop_.setEnabled(isRunning() || isTakingCensus());
+}
+
+std::shared_ptr<const DecodingCensus> ChannelWindow::knownCensus(const CodeBook& code) const
+{
+    const auto found = censuses_.find({code.words, code.length});
+    return found == censuses_.end() ? nullptr : found->second;
+}
+
+void ChannelWindow::takeMissingCensuses()
+{
+    const std::vector<ExperimentFont> fonts = chosenFonts();
+    if (isTakingCensus()) {
+        // A count for a font no longer chosen (the lab's font changed, say) gives way.
+        const bool wanted = std::any_of(fonts.begin(), fonts.end(), [this](const ExperimentFont& font) {
+            return CensusKey{font.code.words, font.code.length} == censusCounting_;
+        });
+        if (!wanted)
+            censusStop_->store(true);
+        return;
+    }
+    const auto missing = std::find_if(fonts.begin(), fonts.end(), [](const ExperimentFont& font) { return !font.census; });
+    if (missing == fonts.end())
+        return;
+    const CodeBook code = missing->code;
+    censusCounting_ = {code.words, code.length};
+    censusStop_ = std::make_shared<std::atomic<bool>>(false);
+    auto stopRequested = censusStop_;
+    censusWorker_ = QThread::create([this, code, stopRequested] {
+        std::optional<DecodingCensus> census =
+            takeDecodingCensus(code, [&stopRequested](double) { return !stopRequested->load(); });
+        std::shared_ptr<const DecodingCensus> taken;
+        if (census)
+            taken = std::make_shared<const DecodingCensus>(*census);
+        QMetaObject::invokeMethod(this, [this, code, taken] { censusArrived(code, taken); }, Qt::QueuedConnection);
+    });
+    censusWorker_->start();
+    updateStopButton();
+}
+
+void ChannelWindow::censusArrived(const CodeBook& code, std::shared_ptr<const DecodingCensus> census)
+{
+    censusWorker_->wait();
+    censusWorker_->deleteLater();
+    censusWorker_ = nullptr;
+    updateStopButton();
+    if (!census) {
+        // Stopped by the stop button, the count waits for the next run or the next p; given
+        // way to a new font, the next count starts.
+        if (!censusHeld_)
+            takeMissingCensuses();
+        censusHeld_ = false;
+        return;
+    }
+    censuses_[{code.words, code.length}] = census;
+    // The figures shown take the font's exact rates at their own run's p.
+    showResults(tallies_.results(), shownRun_, shownLive_);
+    emit censusTaken();
+    takeMissingCensuses();
+}
+
+void ChannelWindow::showResults(std::vector<FontResult> results, const ChannelRun& run, bool live)
 {
     shownRun_ = run;
+    shownLive_ = live;
     const double p = run.flipProbability;
+    for (FontResult& font : results) {
+        if (!font.census)
+            font.census = knownCensus(font.code);
+        if (font.census && !font.exact)
+            font.exact = exactRates(*font.census, p);
+    }
     tallies_.setResults(std::move(results));
     showTallyBars(*bars_.chart(), tallies_.results());
     // A live run replaces a whole run's simulated points too, so that the chart, the table and
     // the saved figures never tell of two runs.
-    showRateCurves(*rates_.chart(), tallies_.results(), p);
+    showRateCurves(*rates_.chart(), tallies_.results(), p, logarithmicP_.isChecked());
     showSamples();
-    const QString summary = experimentSummary(tallies_.results(), p);
+    const QString summary = experimentSummary(tallies_.results(), run, live);
     summary_.setLiveText(summary);
     bars_.setAccessibleDescription(summary);
     rates_.setAccessibleDescription(summary);
@@ -373,10 +468,11 @@ bool ChannelWindow::saveFigures(const QString& path)
 {
     std::vector<ChannelFigures> figures;
     for (const FontResult& font : tallies_.results()) {
-        figures.push_back({font.name, shownRun_.flipProbability, font.tally, font.exact, false});
+        figures.push_back({font.name, shownRun_.flipProbability, shownRun_.seed, font.tally, font.exact, false});
         for (const CurvePoint& point : font.curve)
-            figures.push_back({font.name, point.flipProbability, point.tally,
-                               exactRates(font.code, font.counts, point.flipProbability), true});
+            figures.push_back({font.name, point.flipProbability, point.seed, point.tally,
+                               font.census ? std::optional(exactRates(*font.census, point.flipProbability)) : std::nullopt,
+                               true});
     }
     const std::string text = channelFiguresCsv(figures);
     if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {

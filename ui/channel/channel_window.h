@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -40,8 +41,10 @@ public:
 
     // Starts a full run with the parameters shown; its results arrive with `finished`.
     void start();
+    // Stops the run and the counting of exact rates.
     void stop();
     bool isRunning() const { return worker_ != nullptr; }
+    bool isTakingCensus() const { return censusWorker_ != nullptr; }
     const std::vector<FontResult>& results() const { return tallies_.results(); }
 
     // Both say what went wrong in a message box; true on success. The chart goes by the
@@ -53,6 +56,8 @@ public:
 
 signals:
     void finished(bool completed);
+    // A font's exact rates are known, and every figure of that font shows them.
+    void censusTaken();
 
 private:
     void buildControls(QWidget& panel);
@@ -60,9 +65,15 @@ private:
     std::vector<ExperimentFont> chosenFonts() const;
     ChannelRun chosenRun() const;
     void runLive();
+    // The exact rates of each chosen font are counted once, one font at a time, on a thread of
+    // their own; a font no longer chosen stops its count.
+    std::shared_ptr<const DecodingCensus> knownCensus(const CodeBook& code) const;
+    void takeMissingCensuses();
+    void censusArrived(const CodeBook& code, std::shared_ptr<const DecodingCensus> census);
+    void updateStopButton();
     // Shows the results of `run`, whose parameters every figure then carries, whatever the
     // controls say meanwhile.
-    void showResults(std::vector<FontResult> results, const ChannelRun& run);
+    void showResults(std::vector<FontResult> results, const ChannelRun& run, bool live);
     void showSamples();
     void chooseFontFile();
     void chooseChartFile();
@@ -76,6 +87,7 @@ private:
     QSlider probabilitySlider_{Qt::Horizontal};
     DecimalSpinBox probability_;
     ChannelRun shownRun_{};
+    bool shownLive_ = true;
     QSpinBox words_;
     QSpinBox seed_;
     QCheckBox programFont_;
@@ -94,10 +106,20 @@ private:
     QChartView bars_;
     DotGridView samples_{false};
     QChartView rates_;
+    QCheckBox logarithmicP_;
     LiveLabel summary_;
 
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stopRequested_;
+    std::uint64_t plannedWords_ = 0; // in the whole run, the chart's points too
+    double runDone_ = 0;             // its share sent so far
+
+    using CensusKey = std::pair<std::array<CodeWord, DigitCount>, int>;
+    std::map<CensusKey, std::shared_ptr<const DecodingCensus>> censuses_;
+    QThread* censusWorker_ = nullptr;
+    CensusKey censusCounting_;
+    std::shared_ptr<std::atomic<bool>> censusStop_;
+    bool censusHeld_ = false; // stopped by the stop button
     ButtonMnemonics mnemonics_;
 };
 

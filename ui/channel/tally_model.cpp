@@ -35,7 +35,6 @@ QVariant TallyModel::data(const QModelIndex& index, int role) const
     const int outcome = index.row();
     const std::uint64_t count = font.tally.counts[outcome];
     const ShareInterval seen = shareInterval(count, font.tally.total());
-    const bool decoding = Outcome(outcome) != Outcome::Intact && Outcome(outcome) != Outcome::Undetected;
     switch (index.column() % ColumnsPerFont) {
     case 0:
         return QLocale(QLocale::Russian, QLocale::Russia).toString(qulonglong(count));
@@ -44,11 +43,10 @@ QVariant TallyModel::data(const QModelIndex& index, int role) const
                    ? QStringLiteral("95 %: от %1 до %2").arg(percent(seen.low), percent(seen.high))
                    : percent(seen.share);
     default:
-        if (decoding && !font.exact.decodingExact())
-            return role == Qt::ToolTipRole
-                       ? QStringLiteral("Точно не подсчитано: слишком много ошибочных точек при таком p")
-                       : QStringLiteral("—");
-        return percent(font.exact.rates[outcome]);
+        if (!font.exact)
+            return role == Qt::ToolTipRole ? QStringLiteral("Точные доли для этого шрифта ещё считаются")
+                                           : QStringLiteral("считается…");
+        return percent((*font.exact)[std::size_t(outcome)]);
     }
 }
 
