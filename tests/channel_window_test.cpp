@@ -10,6 +10,7 @@
 #include "channel/channel_texts.h"
 #include "channel/channel_window.h"
 #include "channel/transmission_glyphs.h"
+#include "exercises/exercise_window.h"
 #include "engine/channel/channel_report.h"
 #include "engine/channel/decoding_census.h"
 #include "engine/code/font_file.h"
@@ -154,6 +155,9 @@ TEST_F(Channel, ALargeRunStopsWhenAsked)
     EXPECT_FALSE(finished.front().front().toBool());
     EXPECT_FALSE(channel.isRunning());
     EXPECT_TRUE(part<QPushButton>(channel, "Run").isEnabled());
+    const QString said = part<QLabel>(channel, "ChannelSummary").text();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Передача остановлена: к этому времени передано ")))
+        << "a stopped run says so: " << said.toStdString();
 }
 
 TEST_F(Channel, TheSliderAndTheSpinBoxShowOnePAndTheTalliesFollow)
@@ -280,6 +284,55 @@ TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCount)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.results().empty() && channel.results().front().exact; }, 30'000))
         << "the count for a font no longer chosen went on";
     EXPECT_EQ(*channel.results().front().exact, exactRates(*takeDecodingCensus(codeBookOf(last)), 0.1));
+}
+
+TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
+{
+    ChannelWindow& channel = openChannel();
+    Font other = Glyphs;
+    other[2][2] = !other[2][2];
+    channel.setLabFont(other, true);
+    const auto& drawn = part<DotGridView>(channel, "Samples").matrices();
+    QStringList named;
+    for (const DotGridView::Matrix& glyph : drawn)
+        if (glyph.caption.contains(u':'))
+            named += glyph.caption.section(u':', 0, 0);
+    EXPECT_EQ(named, QStringList({QStringLiteral("программы"), QStringLiteral("лаборатории")}));
+    EXPECT_EQ(drawn.size(), 6u) << "one transmission of three glyphs for each font";
+}
+
+TEST_F(Channel, CtrlLEAndKOpenTheirWindowsFromEveryWindow)
+{
+    CodeLabWindow& lab = openLab();
+    Form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+    pressKey(Qt::Key_E, Qt::ControlModifier);
+    QWidget* tasks = testing::findWindow<ExerciseWindow>();
+    ASSERT_NE(tasks, nullptr) << "Ctrl+E opened no tasks window";
+    Form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+    QWidget& channel = openChannel();
+    const struct {
+        Qt::Key key;
+        QWidget* opens;
+    } keys[] = {{Qt::Key_L, &lab}, {Qt::Key_E, tasks}, {Qt::Key_K, &channel}};
+    for (QWidget* from : {static_cast<QWidget*>(&lab), tasks, &channel, static_cast<QWidget*>(&Form1)})
+        for (const auto& key : keys) {
+            if (key.opens == from)
+                continue;
+            key.opens->hide();
+            from->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(from));
+            // Pressed where a user's focus is: on a button, not in a text field (where Ctrl+K
+            // deletes to the end of the line, as everywhere).
+            QWidget* target = from->focusWidget() && !from->focusWidget()->inherits("QAbstractSpinBox") &&
+                                      !from->focusWidget()->inherits("QLineEdit")
+                                  ? from->focusWidget()
+                                  : from;
+            QTest::keyClick(target, key.key, Qt::ControlModifier);
+            EXPECT_TRUE(key.opens->isVisible()) << "Ctrl+" << char(key.key) << " from "
+                                                << from->windowTitle().toStdString() << " opened nothing";
+        }
 }
 
 TEST_F(Channel, EscapeAndCtrlWCloseIt)
@@ -431,7 +484,11 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     ASSERT_TRUE(channel.saveChart(png));
     ASSERT_TRUE(channel.saveChart(svg));
     ASSERT_TRUE(channel.saveFigures(csv));
-    EXPECT_FALSE(QImage(png).isNull()) << "a PNG an image viewer opens";
+    const QImage image(png);
+    EXPECT_GE(image.width(), 1600) << "a chart fit to print, whatever the window's size";
+    EXPECT_NEAR(double(image.width()) / image.height(),
+                double(part<QChartView>(channel, "RateChart").width()) / part<QChartView>(channel, "RateChart").height(), 0.02)
+        << "drawn whole, not cut or stretched";
     QFile svgFile(svg);
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svgFile.readAll().contains("<svg"));

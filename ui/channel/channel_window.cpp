@@ -9,8 +9,11 @@
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
+#include "desktop/program_settings.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -28,6 +31,8 @@ namespace {
 constexpr int SliderSteps = 500;               // p from 0 to 0.5 in thousandths
 constexpr std::uint64_t LiveWords = 5000;      // sent at once while the slider moves
 constexpr std::size_t DrawnTransmissions = 2;  // shown as glyphs
+constexpr int PrintedChartWidth = 1600;         // pixels of a saved PNG chart, at least
+const QString FolderKey = QStringLiteral("channel/folder");
 
 void setupButton(QPushButton& button, const char* name)
 {
@@ -431,12 +436,22 @@ void ChannelWindow::showResults(std::vector<FontResult> results, const ChannelRu
 
 void ChannelWindow::showSamples()
 {
+    // Every font's words are drawn: each of its kept transmissions when it is alone, its first
+    // when there are several, the font named on the first glyph.
+    const std::vector<FontResult>& results = tallies_.results();
     std::vector<DotGridView::Matrix> matrices;
-    if (!tallies_.results().empty()) {
-        const FontResult& font = tallies_.results().front();
-        for (const Transmission& sent : font.tally.samples)
-            for (DotGridView::Matrix& glyph : transmissionGlyphs(font.code, sent))
+    for (const FontResult& font : results) {
+        const std::size_t drawn = results.size() == 1 ? font.tally.samples.size() : std::min<std::size_t>(1, font.tally.samples.size());
+        for (std::size_t i = 0; i < drawn; ++i) {
+            std::vector<DotGridView::Matrix> glyphs = transmissionGlyphs(font.code, font.tally.samples[i]);
+            if (results.size() > 1 && !glyphs.empty()) {
+                const QString name = QString::fromStdString(font.name);
+                glyphs.front().caption = QStringLiteral("%1: %2").arg(name, glyphs.front().caption);
+                glyphs.front().spokenName = QStringLiteral("шрифт %1, %2").arg(name, glyphs.front().spokenName);
+            }
+            for (DotGridView::Matrix& glyph : glyphs)
                 matrices.push_back(std::move(glyph));
+        }
     }
     samples_.setMatrices(std::move(matrices));
 }
@@ -452,15 +467,26 @@ bool ChannelWindow::saveChart(const QString& path)
         svg.setSize(rates_.size());
         svg.setViewBox(rates_.rect());
         svg.setTitle(rates_.chart()->title());
+        svg.setDescription(summary_.text());
         QPainter painter(&svg);
         rates_.render(&painter);
     } else {
-        rates_.grab().save(&buffer, "PNG");
+        // Drawn afresh at a size fit to print, whatever the window's size: lines and letters
+        // grow with it, as on a high-density screen.
+        const qreal scale = std::max<qreal>(2, qreal(PrintedChartWidth) / std::max(rates_.width(), 1));
+        QImage image((QSizeF(rates_.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        rates_.render(&painter);
+        painter.end();
+        image.save(&buffer, "PNG");
     }
     if (const QString error = writeFileAtomically(path, bytes); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
+    rememberFolder(FolderKey, path);
     return true;
 }
 
@@ -479,21 +505,22 @@ bool ChannelWindow::saveFigures(const QString& path)
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
+    rememberFolder(FolderKey, path);
     return true;
 }
 
 void ChannelWindow::chooseFontFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Шрифт для канала"), {},
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Шрифт для канала"), rememberedFolder(FolderKey),
                                                       QStringLiteral("Шрифт цифр (*.txt);;Все файлы (*)"));
-    if (!path.isEmpty())
-        openFontFile(path);
+    if (!path.isEmpty() && openFontFile(path))
+        rememberFolder(FolderKey, path);
 }
 
 void ChannelWindow::chooseChartFile()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
-                                                      QStringLiteral("канал.png"),
+                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.png")),
                                                       QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
     if (!path.isEmpty())
         saveChart(path);
@@ -502,7 +529,8 @@ void ChannelWindow::chooseChartFile()
 void ChannelWindow::chooseFiguresFile()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить числа"),
-                                                      QStringLiteral("канал.csv"), QStringLiteral("Таблица CSV (*.csv)"));
+                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")),
+                                                      QStringLiteral("Таблица CSV (*.csv)"));
     if (!path.isEmpty())
         saveFigures(path);
 }

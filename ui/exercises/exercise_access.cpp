@@ -14,6 +14,8 @@ ExerciseAccess::ExerciseAccess(QMainWindow& window, std::function<void(QWidget&)
     : QObject(&window), leader_(window), made_(std::move(made)), shortcut_(shortcut(), &window)
 {
     window.installEventFilter(this);
+    // Heard in every window of the program, not only the main one.
+    shortcut_.setContext(Qt::ApplicationShortcut);
     connect(&shortcut_, &QShortcut::activated, this, &ExerciseAccess::open);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ExerciseAccess::commitData);
 }

@@ -25,6 +25,8 @@ CodeLabAccess::CodeLabAccess(QMainWindow& window, BoardView& board, std::functio
     board.installEventFilter(this);
     window.installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CodeLabAccess::commitData);
+    // Heard in every window of the program, not only the main one.
+    openShortcut_.setContext(Qt::ApplicationShortcut);
     connect(&openShortcut_, &QShortcut::activated, this, &CodeLabAccess::openLab);
     connect(&menuKey_, &QShortcut::activated, this, &CodeLabAccess::showMenuAtBoard);
     connect(&shiftF10_, &QShortcut::activated, this, &CodeLabAccess::showMenuAtBoard);

@@ -283,7 +283,6 @@ void CodeLabWindow::buildActions()
         addAction(action);
         connect(action, &QAction::triggered, this, slot);
     };
-    addShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { emit exercisesAsked(); });
     addShortcuts({QKeySequence::Undo}, [this] { history_.undo(); });
     addShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                  [this] { history_.redo(); });

@@ -11,6 +11,8 @@ namespace tochkomer {
 ChannelAccess::ChannelAccess(QMainWindow& window, std::function<void(QWidget&)> made)
     : QObject(&window), leader_(window), made_(std::move(made)), shortcut_(shortcut(), &window)
 {
+    // Heard in every window of the program, not only the main one.
+    shortcut_.setContext(Qt::ApplicationShortcut);
     connect(&shortcut_, &QShortcut::activated, this, &ChannelAccess::open);
 }
 
