@@ -231,6 +231,30 @@ TEST(Channel, NoiseFlipsEachDotAtItsRateAndNoneBeyondTheWord)
     }
 }
 
+// Dots that flip on their own give a binomial count of flips a word; noise whose pattern and
+// whose alias choice share random bits does not.
+TEST(Channel, TheFlipsOfAWordAreBinomial)
+{
+    for (double p : {0.02, 0.3, 0.5}) {
+        SCOPED_TRACE(p);
+        const ChannelNoise noise(p, 35);
+        RandomSource random(8);
+        constexpr int Draws = 400'000;
+        std::array<int, 36> byWeight{};
+        for (int i = 0; i < Draws; ++i)
+            ++byWeight[std::size_t(std::popcount(noise.draw(random)))];
+        for (int w = 0; w <= 35; ++w) {
+            const double chance = std::exp(std::lgamma(36) - std::lgamma(w + 1) - std::lgamma(36 - w) + w * std::log(p) +
+                                           (35 - w) * std::log1p(-p));
+            const double expected = Draws * chance;
+            if (expected < 20)
+                continue;
+            EXPECT_LE(std::abs(byWeight[std::size_t(w)] - expected), 5 * std::sqrt(expected * (1 - chance)))
+                << "words with " << w << " flips";
+        }
+    }
+}
+
 TEST(Channel, BadParametersAreRefusedWithAReason)
 {
     const struct {

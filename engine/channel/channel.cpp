@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 namespace tochkomer {
 
@@ -65,34 +66,33 @@ Outcome transmissionOutcome(const CodeBook& code, int sent, CodeWord received, i
 }
 
 ChannelNoise::ChannelNoise(double flipProbability, int length)
-    : chunks_((length + 6) / 7), mask_(length >= 64 ? ~CodeWord(0) : (CodeWord(1) << length) - 1)
+    : chunks_((length + ChunkDots - 1) / ChunkDots),
+      mask_(length >= 64 ? ~CodeWord(0) : (CodeWord(1) << length) - 1),
+      table_(Patterns)
 {
-    // Walker's alias method over the 128 patterns of seven dots.
-    std::array<double, 128> scaled{};
-    for (unsigned pattern = 0; pattern < 128; ++pattern)
-        scaled[pattern] = 128 * patternProbability(7, std::popcount(pattern), flipProbability);
+    // Walker's alias method over the patterns of twelve dots.
+    std::vector<double> scaled(Patterns);
+    for (unsigned pattern = 0; pattern < Patterns; ++pattern)
+        scaled[pattern] = Patterns * patternProbability(ChunkDots, std::popcount(pattern), flipProbability);
     std::vector<unsigned> small, large;
-    for (unsigned pattern = 0; pattern < 128; ++pattern)
+    for (unsigned pattern = 0; pattern < Patterns; ++pattern) {
+        table_[pattern] = {0, std::uint16_t(pattern), 1};
         (scaled[pattern] < 1 ? small : large).push_back(pattern);
-    for (unsigned pattern = 0; pattern < 128; ++pattern)
-        alias_[pattern] = std::uint8_t(pattern);
+    }
     while (!small.empty() && !large.empty()) {
         const unsigned less = small.back();
         small.pop_back();
         const unsigned more = large.back();
-        threshold_[less] = std::uint64_t(std::llround(scaled[less] * 4294967296.0));
-        alias_[less] = std::uint8_t(more);
+        const auto threshold = std::uint64_t(std::llround(scaled[less] * 4294967296.0));
+        table_[less] = threshold >> 32 ? Entry{0, std::uint16_t(less), 1}
+                                       : Entry{std::uint32_t(threshold), std::uint16_t(more), 0};
         scaled[more] -= 1 - scaled[less];
         if (scaled[more] < 1) {
             large.pop_back();
             small.push_back(more);
         }
     }
-    // What is left stands for itself (rounding leaves some a hair from 1).
-    for (unsigned pattern : small)
-        threshold_[pattern] = std::uint64_t(1) << 32;
-    for (unsigned pattern : large)
-        threshold_[pattern] = std::uint64_t(1) << 32;
+    // What is left stands for itself (rounding leaves some a hair from 1): `always`, as set.
 }
 
 std::optional<std::string> channelRunError(const ChannelRun& run)

@@ -36,8 +36,9 @@ inline constexpr int OutcomeCount = 5;
 // `decoded` is the digit decoding gives, or -1 for a tie.
 Outcome transmissionOutcome(const CodeBook& code, int sent, CodeWord received, int* decoded = nullptr);
 
-// The channel's noise: every dot of a word flips on its own with probability p. Seven dots are
-// drawn at a time from an alias table of their 128 patterns, one random number each.
+// The channel's noise: every dot of a word flips on its own with probability p. Twelve dots are
+// drawn at a time from an alias table of their 4096 patterns, one random number each: three for
+// a word of 35 dots (the last twelve cut to eleven, which leaves each dot's chance as it is).
 class ChannelNoise {
 public:
     ChannelNoise(double flipProbability, int length);
@@ -46,20 +47,28 @@ public:
         CodeWord flips = 0;
         for (int chunk = 0; chunk < chunks_; ++chunk) {
             const std::uint64_t r = random.next();
-            const unsigned pattern = unsigned(r >> 57);
+            const Entry& entry = table_[r >> 52];
+            const unsigned pattern = unsigned(r >> 52);
             // Chosen without a branch: which way it goes is the noise itself.
-            const unsigned own = unsigned((r & 0xFFFFFFFFu) < threshold_[pattern]);
-            const unsigned chosen = alias_[pattern] ^ ((pattern ^ alias_[pattern]) & (0u - own));
-            flips |= CodeWord(chosen) << (7 * chunk);
+            const unsigned own = unsigned((r & 0xFFFFFFFFu) < entry.threshold) | entry.always;
+            const unsigned chosen = entry.alias ^ ((pattern ^ entry.alias) & (0u - own));
+            flips |= CodeWord(chosen) << (ChunkDots * chunk);
         }
         return flips & mask_;
     }
 
 private:
+    static constexpr int ChunkDots = 12;
+    static constexpr unsigned Patterns = 1u << ChunkDots;
+    // Eight bytes, so that the table (32 KiB) stays near the processor.
+    struct Entry {
+        std::uint32_t threshold; // the pattern stands for itself below this, out of 2^32
+        std::uint16_t alias;
+        std::uint16_t always;    // 1: it always stands for itself (a threshold of 2^32)
+    };
     int chunks_;
     CodeWord mask_;
-    std::array<std::uint64_t, 128> threshold_{}; // out of 2^32
-    std::array<std::uint8_t, 128> alias_{};
+    std::vector<Entry> table_;
 };
 
 struct ChannelRun {

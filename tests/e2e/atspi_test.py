@@ -250,5 +250,9 @@ check("не обнаружена: принята другая цифра — " i
       f"the summary does not give the undetected rate beside the formula's: {spoken!r}")
 tallies = find(channel, "table")
 check(tallies is not None and tallies.queryTable().nRows >= 5, "the tallies' table is not on the bus with a row per outcome")
+bars = pyatspi.findDescendant(channel, lambda o: o is not None and o.name == "Исходы передачи, столбцы")
+check(bars is not None and bars.getRoleName() == "image" and "по формуле" in bars.description,
+      "the bar chart is not a described picture: "
+      + (f"{bars.getRoleName()!r}, {bars.description!r}" if bars is not None else "not found"))
 
 print(f"{passed} passed, 0 failed")

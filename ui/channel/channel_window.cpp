@@ -177,6 +177,12 @@ void ChannelWindow::buildResults()
     table_.setModel(&tallies_);
     table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_.setTabKeyNavigation(false);
+    // The charts are pictures with their figures in words (the summary) and in the table: no
+    // Tab stop that shows no focus, and for a screen reader an image with a description.
+    for (QChartView* chart : {&bars_, &rates_}) {
+        chart->setFocusPolicy(Qt::NoFocus);
+        setAccessibleRole(*chart, QAccessible::Graphic);
+    }
     bars_.setObjectName(QStringLiteral("TallyBars"));
     bars_.setAccessibleName(QStringLiteral("Исходы передачи, столбцы"));
     bars_.setRenderHint(QPainter::Antialiasing);
