@@ -165,8 +165,7 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
     speakRussian(chart);
     chart.legend()->setAlignment(Qt::AlignRight);
     QAbstractAxis* probability = probabilityAxis(logarithmic);
-    probability->setTitleText(logarithmic ? QStringLiteral("p — вероятность искажения точки (шаг шкалы — в 10 раз)")
-                                          : QStringLiteral("p — вероятность искажения точки"));
+    probability->setTitleText(QStringLiteral("p — вероятность искажения точки"));
     auto* rate = new QCategoryAxis;
     rate->setRange(SmallestPower, 0);
     rate->setStartValue(SmallestPower);
