@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/tasks/class_results.h"
+
+#include "engine/common/russian_words.h"
+#include "engine/tasks/exercise_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace tochkomer {
+
+namespace {
+
+std::vector<int> numbersIn(const std::string& text)
+{
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        int value = 0;
+        std::size_t digits = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+            value = digits < 6 ? value * 10 + (text[i] - '0') : value;
+        numbers.push_back(digits <= 6 ? value : -1);
+    }
+    return numbers;
+}
+
+std::optional<Glyph> dotsFrom(const std::vector<int>& numbers, std::size_t from)
+{
+    Glyph dots{};
+    for (std::size_t i = from; i < numbers.size(); ++i) {
+        if (numbers[i] < 1 || numbers[i] > GlyphDots)
+            return std::nullopt;
+        dots[std::size_t(numbers[i] - 1)] = 1;
+    }
+    return dots;
+}
+
+// The answers whose text the numbers in `text` could make; the caller keeps the one whose text
+// is the same to the letter.
+std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& text)
+{
+    const std::vector<int> numbers = numbersIn(text);
+    std::vector<ExerciseAnswer> found;
+    ExerciseAnswer answer;
+    switch (task.kind) {
+    case ExerciseKind::PairDistance:
+        if (numbers.size() == 1) {
+            answer.number = numbers[0];
+            found.push_back(answer);
+        }
+        break;
+    case ExerciseKind::DifferingDots:
+    case ExerciseKind::Design:
+        if (const auto dots = dotsFrom(numbers, 0)) {
+            answer.dots = *dots;
+            found.push_back(answer);
+        }
+        break;
+    case ExerciseKind::SmallCode:
+        if (!numbers.empty() && numbers.size() % 2 == 1) {
+            answer.number = numbers[0];
+            for (std::size_t i = 1; i + 1 < numbers.size(); i += 2)
+                answer.pairs.push_back({numbers[i], numbers[i + 1]});
+            found.push_back(answer);
+        }
+        break;
+    case ExerciseKind::DistancePower:
+        if (task.power != PowerQuestion::WhatItBuys && numbers.size() == 1) {
+            answer.number = numbers[0];
+            found.push_back(answer);
+        } else if (task.power == PowerQuestion::WhatItBuys && numbers.size() == 2) {
+            answer.detects = numbers[0];
+            answer.corrects = numbers[1];
+            found.push_back(answer);
+        }
+        break;
+    case ExerciseKind::Decoding:
+        for (int digit = -1; digit <= DecodesToTie; ++digit)
+            for (int notices = -1; notices <= 1; ++notices) {
+                answer.decodesTo = digit;
+                answer.notices = notices;
+                found.push_back(answer);
+            }
+        break;
+    }
+    return found;
+}
+
+std::string field(const std::string& text)
+{
+    std::string safe = text;
+    if (!safe.empty() && std::string("=+-@").find(safe.front()) != std::string::npos)
+        safe.insert(0, "'");
+    std::string quoted = "\"";
+    for (const char c : safe)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string oneDecimal(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+bool sameTask(const Exercise& a, const Exercise& b)
+{
+    return a.variant == b.variant && a.level == b.level && a.serial == b.serial;
+}
+
+} // namespace
+
+TaskOutcome RecheckedTask::outcome() const
+{
+    if (skipped)
+        return TaskOutcome::Skipped;
+    return verdict.right() ? TaskOutcome::Right : verdict.points > 0 ? TaskOutcome::Half : TaskOutcome::Wrong;
+}
+
+int StudentResults::points() const
+{
+    int sum = 0;
+    for (const RecheckedTask& task : tasks)
+        sum += task.verdict.points;
+    return sum;
+}
+
+int StudentResults::maxPoints() const
+{
+    return int(tasks.size()) * PointsPerTask;
+}
+
+double StudentResults::seconds() const
+{
+    double sum = 0;
+    for (const RecheckedTask& task : tasks)
+        sum += task.seconds;
+    return sum;
+}
+
+bool StudentResults::editedInFile() const
+{
+    return totalEditedInFile ||
+           std::any_of(tasks.begin(), tasks.end(), [](const RecheckedTask& task) { return !task.editedInFile.empty(); });
+}
+
+std::optional<ExerciseAnswer> answerFromText(const Exercise& task, const std::string& text)
+{
+    for (const ExerciseAnswer& answer : candidates(task, text))
+        if (answerText(task, answer) == text)
+            return answer;
+    return std::nullopt;
+}
+
+StudentResults recheckResults(const std::string& file, const ResultsFileContent& content)
+{
+    StudentResults results;
+    results.file = file;
+    results.student = content.student;
+    results.variant = content.variant;
+    if (content.rows.empty())
+        return results;
+    // The run is played again with the re-checked answers, so that a repeat comes where the
+    // program would have put it.
+    ExerciseSession session(content.variant, content.rows.front().level);
+    for (const ResultsRow& row : content.rows) {
+        if (session.finished() || session.current().level != row.level) {
+            results.problem = "строка " + std::to_string(row.line) + ": в варианте " + std::to_string(content.variant) +
+                              (session.finished() ? " заданий меньше" : " здесь задание уровня " +
+                                                                             std::to_string(session.current().level)) +
+                              ": строки не из этого варианта";
+            results.tasks.clear();
+            return results;
+        }
+        RecheckedTask checked;
+        checked.line = row.line;
+        checked.task = session.current();
+        checked.seconds = row.seconds;
+        checked.answerText = row.answer;
+        checked.pointsInFile = row.points;
+        if (row.task != taskText(checked.task))
+            checked.editedInFile.push_back("задание");
+        if (row.answer == "пропущено") {
+            checked.skipped = true;
+            session.skip(row.seconds);
+        } else {
+            checked.answer = answerFromText(checked.task, row.answer);
+            if (!checked.answer)
+                checked.editedInFile.push_back("ответ");
+            // An answer that cannot be read back earns nothing, as an empty one does.
+            checked.verdict = session.answer(checked.answer.value_or(ExerciseAnswer{}), row.seconds);
+        }
+        if (row.rightAnswer != rightAnswerText(checked.task))
+            checked.editedInFile.push_back("правильный ответ");
+        if (row.points != checked.verdict.points || row.outOf != PointsPerTask)
+            checked.editedInFile.push_back("баллы");
+        results.tasks.push_back(std::move(checked));
+    }
+    results.totalEditedInFile =
+        content.totalPoints != results.points() || content.totalOutOf != results.maxPoints();
+    return results;
+}
+
+ClassOverview classOverview(std::vector<StudentResults> students, std::vector<UnreadFile> unread)
+{
+    ClassOverview overview;
+    std::map<std::string, int> byName;
+    std::map<int, std::vector<std::string>> namesByVariant;
+    for (const StudentResults& student : students) {
+        ++byName[student.student];
+        namesByVariant[student.variant].push_back(student.student);
+    }
+    for (StudentResults& student : students) {
+        student.sameStudentAgain = byName[student.student] > 1;
+        const auto& names = namesByVariant[student.variant];
+        student.variantShared =
+            std::any_of(names.begin(), names.end(), [&](const std::string& name) { return name != student.student; });
+    }
+
+    struct Seen {
+        Exercise task;
+        HardTask hard;
+    };
+    std::vector<Seen> seen;
+    for (const StudentResults& student : students)
+        for (const RecheckedTask& task : student.tasks) {
+            ++overview.byKind[std::size_t(int(task.task.kind) - 1)][std::size_t(task.outcome())];
+            auto found = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return sameTask(s.task, task.task); });
+            if (found == seen.end()) {
+                seen.push_back({task.task, {taskText(task.task), task.task.kind, 0, 0}});
+                found = seen.end() - 1;
+            }
+            ++found->hard.attempts;
+            found->hard.right += task.outcome() == TaskOutcome::Right ? 1 : 0;
+        }
+    for (const Seen& s : seen)
+        if (s.hard.right < s.hard.attempts)
+            overview.hardest.push_back(s.hard);
+    // The lowest share right first; of equal shares, the one more students met.
+    std::stable_sort(overview.hardest.begin(), overview.hardest.end(), [](const HardTask& a, const HardTask& b) {
+        const long long left = (long long)a.right * b.attempts, right = (long long)b.right * a.attempts;
+        return left != right ? left < right : a.attempts > b.attempts;
+    });
+    if (overview.hardest.size() > 5)
+        overview.hardest.resize(5);
+    overview.students = std::move(students);
+    overview.unread = std::move(unread);
+    return overview;
+}
+
+int percentOf(int points, int maxPoints)
+{
+    return maxPoints > 0 ? int(std::lround(100.0 * points / maxPoints)) : 0;
+}
+
+std::string kindInSentence(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::PairDistance: return "расстояние пары";
+    case ExerciseKind::DifferingDots: return "различающиеся точки";
+    case ExerciseKind::SmallCode: return "расстояние кода";
+    case ExerciseKind::DistancePower: return "что даёт расстояние";
+    case ExerciseKind::Decoding: return "декодирование";
+    case ExerciseKind::Design: return "конструирование кода";
+    }
+    return {};
+}
+
+std::string taskOutcomeName(TaskOutcome outcome)
+{
+    switch (outcome) {
+    case TaskOutcome::Right: return "Верно";
+    case TaskOutcome::Half: return "Отчасти верно";
+    case TaskOutcome::Wrong: return "Неверно";
+    case TaskOutcome::Skipped: return "Пропущено";
+    }
+    return {};
+}
+
+std::string classSummary(const ClassOverview& overview)
+{
+    if (overview.students.empty())
+        return overview.unread.empty() ? "Откройте файлы результатов учеников."
+                                       : "Ни один файл не прочитан: " + countOf(long(overview.unread.size()), Files) + " с ошибками.";
+    int points = 0, maxPoints = 0;
+    for (const StudentResults& student : overview.students) {
+        points += student.points();
+        maxPoints += student.maxPoints();
+    }
+    std::string text = countOf(long(overview.students.size()), Students) + ", средний балл " +
+                       std::to_string(percentOf(points, maxPoints)) + " %";
+    // The hardest kind: the lowest share answered fully right, among kinds someone met.
+    int hardest = -1;
+    double lowest = 2;
+    for (int kind = 0; kind < KindCount; ++kind) {
+        const auto& counts = overview.byKind[std::size_t(kind)];
+        const int met = counts[0] + counts[1] + counts[2] + counts[3];
+        if (met == 0)
+            continue;
+        const double share = double(counts[std::size_t(TaskOutcome::Right)]) / met;
+        if (share < lowest) {
+            lowest = share;
+            hardest = kind;
+        }
+    }
+    if (hardest >= 0 && lowest < 1)
+        text += ", труднее всего — " + kindInSentence(ExerciseKind(hardest + 1));
+    text += ".";
+    if (!overview.unread.empty())
+        text += " Не прочитано: " + countOf(long(overview.unread.size()), Files) + ".";
+    return text;
+}
+
+std::string classTableCsv(const ClassOverview& overview)
+{
+    std::string csv = "\xEF\xBB\xBF";
+    csv += "Ученик,Вариант,Заданий,Баллы,Из,Процент,Время (с),Изменено в файле,Отметки,Файл\n";
+    for (const StudentResults& student : overview.students) {
+        std::vector<std::string> marks;
+        if (!student.problem.empty())
+            marks.push_back(student.problem);
+        if (student.sameStudentAgain)
+            marks.push_back("у ученика несколько файлов");
+        if (student.variantShared)
+            marks.push_back("вариант есть у другого ученика");
+        std::string joined;
+        for (const std::string& mark : marks)
+            joined += (joined.empty() ? "" : "; ") + mark;
+        csv += field(student.student) + "," + std::to_string(student.variant) + "," + std::to_string(student.tasks.size()) +
+               "," + std::to_string(student.points()) + "," + std::to_string(student.maxPoints()) + "," +
+               std::to_string(percentOf(student.points(), student.maxPoints())) + "," + oneDecimal(student.seconds()) + "," +
+               (student.editedInFile() ? "да" : "нет") + "," + field(joined) + "," + field(student.file) + "\n";
+    }
+    return csv;
+}
+
+std::string byKindCsv(const ClassOverview& overview)
+{
+    std::string csv = "\xEF\xBB\xBF";
+    csv += "Вид задания,Верно,Отчасти верно,Неверно,Пропущено\n";
+    for (int kind = 0; kind < KindCount; ++kind) {
+        const auto& counts = overview.byKind[std::size_t(kind)];
+        csv += field(kindTitle(ExerciseKind(kind + 1)));
+        for (int count : counts)
+            csv += "," + std::to_string(count);
+        csv += "\n";
+    }
+    return csv;
+}
+
+} // namespace tochkomer

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/tasks/class_results.h"
+#include "engine/tasks/exercise_results.h"
+#include "engine/tasks/exercise_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace tochkomer {
+namespace {
+
+// An answer to `task` that goes `how`: right, half right (where the kind has halves; else
+// wrong), or wrong.
+ExerciseAnswer answered(const Exercise& task, TaskOutcome how)
+{
+    ExerciseAnswer answer = rightAnswer(task);
+    if (how == TaskOutcome::Right)
+        return answer;
+    const bool half = how == TaskOutcome::Half;
+    switch (task.kind) {
+    case ExerciseKind::PairDistance:
+        answer.number += 1;
+        break;
+    case ExerciseKind::DifferingDots:
+        answer.dots[0] = !answer.dots[0];
+        if (!half)
+            answer.dots[1] = !answer.dots[1];
+        break;
+    case ExerciseKind::SmallCode:
+        answer.pairs.clear();
+        if (!half)
+            answer.number += 1;
+        break;
+    case ExerciseKind::DistancePower:
+        answer.number += 1;
+        answer.corrects += 1;
+        if (!half)
+            answer.detects += 1;
+        break;
+    case ExerciseKind::Decoding:
+        answer.notices = 1 - answer.notices;
+        if (!half)
+            answer.decodesTo = answer.decodesTo == 3 ? 4 : 3;
+        break;
+    case ExerciseKind::Design:
+        answer.dots = {};
+        break;
+    }
+    return answer;
+}
+
+// A run of variant 17 from the first level to the last, the tasks answered in turn right,
+// half right, wrong and skipped, saved as the tasks window saves it.
+struct SavedRun {
+    ExerciseSession session{17, FirstLevel};
+    std::string csv;
+    SavedRun()
+    {
+        const TaskOutcome turns[] = {TaskOutcome::Right, TaskOutcome::Half, TaskOutcome::Wrong, TaskOutcome::Skipped};
+        for (int i = 0; !session.finished(); ++i) {
+            const TaskOutcome how = turns[i % 4];
+            if (how == TaskOutcome::Skipped)
+                session.skip(3.5);
+            else
+                session.answer(answered(session.current(), how), 10.25);
+        }
+        csv = resultsCsv("Иванова Анна", session);
+    }
+};
+
+ResultsFileContent read(const std::string& csv)
+{
+    auto content = readResultsFile(csv);
+    if (auto* fault = std::get_if<ResultsFileFault>(&content))
+        ADD_FAILURE() << "line " << fault->line << ": " << fault->fault;
+    return std::get<ResultsFileContent>(content);
+}
+
+// The text with its first `from` replaced by `to`, after the header line.
+std::string edited(std::string csv, const std::string& from, const std::string& to)
+{
+    const auto at = csv.find(from, csv.find('\n'));
+    EXPECT_NE(at, std::string::npos) << "no «" << from << "» to edit";
+    return csv.replace(at, from.size(), to);
+}
+
+TEST(ClassResults, EveryTaskOfEveryKindIsCheckedAgainAsTheRunCheckedIt)
+{
+    const SavedRun run;
+    const StudentResults results = recheckResults("анна.csv", read(run.csv));
+    EXPECT_EQ(results.student, "Иванова Анна");
+    EXPECT_EQ(results.variant, 17);
+    EXPECT_TRUE(results.problem.empty()) << results.problem;
+    const auto& records = run.session.records();
+    ASSERT_EQ(results.tasks.size(), records.size());
+    std::array<std::array<int, TaskOutcomeCount>, KindCount> seen{};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const RecheckedTask& task = results.tasks[i];
+        SCOPED_TRACE("task " + std::to_string(i + 1) + ", " + kindTitle(task.task.kind));
+        EXPECT_TRUE(sameQuestion(task.task, records[i].task));
+        EXPECT_EQ(task.skipped, !records[i].answer.has_value());
+        EXPECT_EQ(task.verdict.points, records[i].verdict.points);
+        EXPECT_TRUE(task.editedInFile.empty()) << task.editedInFile.front();
+        ++seen[std::size_t(int(task.task.kind) - 1)][std::size_t(task.outcome())];
+    }
+    EXPECT_EQ(results.points(), run.session.points());
+    EXPECT_EQ(results.maxPoints(), run.session.maxPoints());
+    EXPECT_FALSE(results.editedInFile());
+    // The run met every kind answered right, wrong and skipped, and half right where a kind has halves.
+    for (int kind = 0; kind < KindCount; ++kind) {
+        SCOPED_TRACE(kindTitle(ExerciseKind(kind + 1)));
+        EXPECT_GT(seen[std::size_t(kind)][0] + seen[std::size_t(kind)][1] + seen[std::size_t(kind)][2], 0);
+    }
+    int halves = 0, skipped = 0, wrong = 0;
+    for (const auto& kind : seen) {
+        halves += kind[std::size_t(TaskOutcome::Half)];
+        wrong += kind[std::size_t(TaskOutcome::Wrong)];
+        skipped += kind[std::size_t(TaskOutcome::Skipped)];
+    }
+    EXPECT_GE(halves, 2);
+    EXPECT_GT(wrong, 2);
+    EXPECT_GT(skipped, 2);
+}
+
+TEST(ClassResults, WhatAStudentEditsInTheFileIsMarkedAndTheReCheckCounts)
+{
+    const SavedRun run;
+    const ResultsFileContent content = read(run.csv);
+    std::size_t wrongRow = 0; // the first answer that earned nothing
+    while (run.session.records()[wrongRow].verdict.points != 0 || !run.session.records()[wrongRow].answer)
+        ++wrongRow;
+    const struct {
+        const char* what;
+        std::size_t row;
+        void (*edit)(ResultsRow&);
+        const char* mark;
+    } cases[] = {
+        {"points raised", wrongRow, [](ResultsRow& row) { row.points = PointsPerTask; }, "баллы"},
+        {"out of changed", 0, [](ResultsRow& row) { row.outOf = 3; }, "баллы"},
+        {"right answer rewritten", wrongRow, [](ResultsRow& row) { row.rightAnswer = row.answer; }, "правильный ответ"},
+        {"task rewritten", 1, [](ResultsRow& row) { row.task = "Задание попроще"; }, "задание"},
+        {"answer unreadable", wrongRow, [](ResultsRow& row) { row.answer = "не знаю"; }, "ответ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultsFileContent changed = content;
+        c.edit(changed.rows[c.row]);
+        const StudentResults results = recheckResults("", changed);
+        ASSERT_GT(results.tasks.size(), c.row);
+        const auto& marks = results.tasks[c.row].editedInFile;
+        EXPECT_NE(std::find(marks.begin(), marks.end(), c.mark), marks.end());
+        EXPECT_TRUE(results.editedInFile());
+        EXPECT_EQ(results.points(), run.session.points()) << "the re-check's points count, not the file's";
+        for (std::size_t other = 0; other < results.tasks.size(); ++other)
+            if (other != c.row) {
+                EXPECT_TRUE(results.tasks[other].editedInFile.empty()) << "row " << other << " marked too";
+            }
+    }
+    ResultsFileContent raised = content;
+    raised.totalPoints += 5;
+    const StudentResults total = recheckResults("", raised);
+    EXPECT_TRUE(total.totalEditedInFile);
+    EXPECT_EQ(total.points(), run.session.points());
+    EXPECT_FALSE(recheckResults("", content).totalEditedInFile);
+}
+
+TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
+{
+    const SavedRun run;
+    const std::string header = run.csv.substr(0, run.csv.find('\n') + 1);
+    std::string noTime = run.csv;
+    const std::string timeColumn = ",Время (с)";
+    noTime.replace(noTime.find(timeColumn), timeColumn.size(), "");
+    std::string cp1251 = run.csv;
+    cp1251[10] = char(0xC8); // a lone byte of another encoding
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"a missing column", noTime, 1, "нет столбца «Время (с)»"},
+        {"a variant that does not exist", edited(run.csv, ",17,", ",100000,"), 2, "Такого варианта нет"},
+        {"a cut line", run.csv.substr(0, run.csv.find('\n', run.csv.find('\n') + 1) - 20) + "\n", 2, "оборвана"},
+        {"a cut file", run.csv.substr(0, run.csv.rfind('\n', run.csv.rfind("\"Итого\"")) + 1), 0, "нет строки «Итого»"},
+        {"an open quote", header + "\"Иванова Анна\",17,1,1,\"Задание без конца\n", 2, "кавычка не закрыта"},
+        {"another encoding", cp1251, 0, "не в кодировке UTF-8"},
+        {"another program's file", "Фамилия,Оценка\nИванов,5\n", 1, "не файл результатов"},
+        {"no tasks", header + "\"Иванова Анна\",17,,,\"Итого\",,,0.0,0,0\n", 0, "ни одного задания"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = readResultsFile(c.bytes);
+        const auto* fault = std::get_if<ResultsFileFault>(&read);
+        ASSERT_NE(fault, nullptr) << "read as a results file";
+        EXPECT_NE(fault->fault.find(c.says), std::string::npos) << "line " << fault->line << ": " << fault->fault;
+        if (c.line > 0) {
+            EXPECT_EQ(fault->line, c.line) << fault->fault;
+        }
+    }
+    // Another variant's number in every row: the tasks are not the file's.
+    std::string otherVariant = run.csv;
+    for (std::size_t at = 0; (at = otherVariant.find(",17,", at)) != std::string::npos;)
+        otherVariant.replace(at, 4, ",18,");
+    const StudentResults other = recheckResults("", read(otherVariant));
+    EXPECT_TRUE(!other.problem.empty() || other.editedInFile()) << "rows of variant 17 taken for variant 18";
+}
+
+TEST(ClassResults, TheClassIsCountedByKindWithItsFlags)
+{
+    const SavedRun run;
+    const ResultsFileContent anna = read(run.csv);
+    ResultsFileContent boris = anna;
+    boris.student = "Петров Борис";
+    const ClassOverview overview = classOverview(
+        {recheckResults("анна.csv", anna), recheckResults("анна-2.csv", anna), recheckResults("борис.csv", boris)},
+        {{"список.csv", {1, "это не файл результатов заданий"}}});
+    ASSERT_EQ(overview.students.size(), 3u);
+    EXPECT_TRUE(overview.students[0].sameStudentAgain);
+    EXPECT_TRUE(overview.students[1].sameStudentAgain);
+    EXPECT_FALSE(overview.students[2].sameStudentAgain);
+    for (const StudentResults& student : overview.students)
+        EXPECT_TRUE(student.variantShared) << student.file;
+    int counted = 0;
+    for (const auto& kind : overview.byKind)
+        for (int count : kind)
+            counted += count;
+    EXPECT_EQ(counted, 3 * int(run.session.records().size()));
+    const auto decoding = overview.byKind[std::size_t(int(ExerciseKind::Decoding) - 1)];
+    int expectedRight = 0;
+    for (const ExerciseRecord& record : run.session.records())
+        expectedRight += record.task.kind == ExerciseKind::Decoding && record.answer && record.verdict.right();
+    EXPECT_EQ(decoding[std::size_t(TaskOutcome::Right)], 3 * expectedRight);
+    ASSERT_FALSE(overview.hardest.empty());
+    EXPECT_EQ(overview.hardest.front().right, 0);
+    EXPECT_EQ(overview.hardest.front().attempts, 3);
+
+    const std::string summary = classSummary(overview);
+    EXPECT_EQ(summary.rfind("3\u00A0ученика, средний балл " +
+                                std::to_string(percentOf(run.session.points(), run.session.maxPoints())) + " %, труднее всего — ",
+                            0),
+              0u)
+        << summary;
+    EXPECT_NE(summary.find("Не прочитано: 1\u00A0файл."), std::string::npos) << summary;
+
+    const std::string table = classTableCsv(overview);
+    EXPECT_EQ(table.rfind("\xEF\xBB\xBFУченик,Вариант,Заданий,Баллы,Из,Процент,", 0), 0u);
+    EXPECT_NE(table.find("\"Петров Борис\",17," + std::to_string(run.session.records().size()) + "," +
+                         std::to_string(run.session.points()) + ","),
+              std::string::npos)
+        << table;
+    const std::string kinds = byKindCsv(overview);
+    EXPECT_NE(kinds.find("\"Декодирование\"," + std::to_string(decoding[0]) + "," + std::to_string(decoding[1]) + "," +
+                         std::to_string(decoding[2]) + "," + std::to_string(decoding[3]) + "\n"),
+              std::string::npos)
+        << kinds;
+}
+
+} // namespace
+} // namespace tochkomer
