@@ -5,6 +5,21 @@
 
 namespace tochkomer {
 
+namespace {
+
+// Results files end in ".csv"; fonts are text files of their own.
+bool isResultsFile(std::string_view argument)
+{
+    if (argument.size() < 4)
+        return false;
+    std::string ending(argument.substr(argument.size() - 4));
+    for (char& c : ending)
+        c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".csv";
+}
+
+} // namespace
+
 CommandLine parseCommandLine(int argc, const char* const* argv)
 {
     CommandLine line;
@@ -14,28 +29,33 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
-            return {CommandLine::Action::Help, {}, {}};
+            return {CommandLine::Action::Help, {}, {}, {}};
         } else if (!optionsEnded && argument == "--version") {
-            return {CommandLine::Action::Version, {}, {}};
+            return {CommandLine::Action::Version, {}, {}, {}};
         } else if (!optionsEnded && argument.starts_with('-') && argument != "-") {
-            return {CommandLine::Action::Error, {}, "unknown option " + std::string(argument)};
+            return {CommandLine::Action::Error, {}, {}, "unknown option " + std::string(argument)};
         } else if (argument.empty()) {
-            return {CommandLine::Action::Error, {}, "the font file's name is empty"};
+            return {CommandLine::Action::Error, {}, {}, "the font file's name is empty"};
+        } else if (isResultsFile(argument)) {
+            line.resultsFiles.emplace_back(argument);
         } else if (!line.fontFile.empty()) {
-            return {CommandLine::Action::Error, {}, "one font file at most"};
+            return {CommandLine::Action::Error, {}, {}, "one font file at most"};
         } else {
             line.fontFile = argument;
         }
     }
+    if (!line.fontFile.empty() && !line.resultsFiles.empty())
+        return {CommandLine::Action::Error, {}, {}, "a font file or results files, not both"};
     return line;
 }
 
 std::string usage()
 {
-    return "Usage: tochkomer [FONT-FILE]\n"
+    return "Usage: tochkomer [FONT-FILE | RESULTS.csv...]\n"
            "Shows step by step what the Hamming distance of a code is.\n"
            "With FONT-FILE (ten lines such as \"0: 01110 10001 10001 10001 10001 10001 01110\"),\n"
-           "the code lab opens with that font.\n";
+           "the code lab opens with that font. With students' results files (.csv),\n"
+           "the class's results open with them, each task checked again.\n";
 }
 
 } // namespace tochkomer

@@ -21,5 +21,8 @@ int main(int argc, char* argv[])
         break;
     }
     tochkomer::Program program(argv[0]);
-    return program.run(QString::fromLocal8Bit(line.fontFile.c_str()));
+    QStringList resultsFiles;
+    for (const std::string& file : line.resultsFiles)
+        resultsFiles += QString::fromLocal8Bit(file.c_str());
+    return program.run(QString::fromLocal8Bit(line.fontFile.c_str()), resultsFiles);
 }

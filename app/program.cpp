@@ -11,11 +11,13 @@ Program::Program(char* programName)
     Form1.setAboutWindow(Form2);
 }
 
-int Program::run(const QString& fontFile)
+int Program::run(const QString& fontFile, const QStringList& resultsFiles)
 {
     Form1.show();
     if (!fontFile.isEmpty())
         QTimer::singleShot(0, &Form1, [this, fontFile] { Form1.openInCodeLab(fontFile); });
+    if (!resultsFiles.isEmpty())
+        QTimer::singleShot(0, &Form1, [this, resultsFiles] { Form1.openClassResults(resultsFiles); });
     return QApplication::exec();
 }
 

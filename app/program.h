@@ -7,6 +7,7 @@
 #include "startup_guard.h"
 
 #include <QApplication>
+#include <QStringList>
 
 namespace tochkomer {
 
@@ -18,7 +19,7 @@ public:
 
     TForm1& mainWindow() { return Form1; }
     // Shows the main window and, with a font file, the code lab with that font.
-    int run(const QString& fontFile = {});
+    int run(const QString& fontFile = {}, const QStringList& resultsFiles = {});
 
 private:
     // The toolkit sees only the program's name; main() reads the command line itself.

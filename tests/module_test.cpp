@@ -82,6 +82,12 @@ TEST_F(Modules, AMissingModuleIsNamedAndTheRestWorksThenTheBuiltOneOpens)
     QWidget* channel = topLevelNamed(QStringLiteral("ChannelWindow"));
     ASSERT_NE(channel, nullptr) << "the built noise module opened no window";
     EXPECT_EQ(channel->windowTitle(), QStringLiteral("Канал с шумом"));
+    Form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+    pressKey(Qt::Key_I, Qt::ControlModifier);
+    QWidget* results = topLevelNamed(QStringLiteral("ClassResultsWindow"));
+    ASSERT_NE(results, nullptr) << "the built class results module opened no window";
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("Итоги класса"));
 
     bool cardsShown = false;
     QTimer::singleShot(50, [&] {

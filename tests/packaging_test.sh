@@ -28,7 +28,8 @@ has_files() { # root
            usr/share/icons/hicolor/32x32/apps/tochkomer.png usr/share/icons/hicolor/scalable/apps/tochkomer.svg \
            usr/share/man/man1/tochkomer.1.gz usr/share/man/ru/man1/tochkomer.1.gz \
            usr/share/doc/tochkomer/copyright usr/share/doc/tochkomer/changelog.gz \
-           "$module_dir/libtochkomer_channel.so" "$module_dir/libtochkomer_cards.so"; do
+           "$module_dir/libtochkomer_channel.so" "$module_dir/libtochkomer_cards.so" \
+           "$module_dir/libtochkomer_class_results.so"; do
     [ -e "$1/$f" ] || { echo "missing: $f"; missing=1; }
   done
   [ -x "$1/usr/bin/tochkomer" ] || { echo "not executable: usr/bin/tochkomer"; missing=1; }
@@ -113,7 +114,7 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 li
 done
 check "the package does not depend on qt6-qpa-plugins" eval '! depends_on qt6-qpa-plugins'
 check "the packaged program is hardened" hardened "$work/root/usr/bin/tochkomer"
-for module in channel cards; do
+for module in channel cards class_results; do
   check "the packaged $module module is hardened" hardened "$work/root/$module_dir/libtochkomer_$module.so" module
 done
 # What only the modules' windows use is not loaded at every start.

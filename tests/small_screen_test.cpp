@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <QScreen>
@@ -74,6 +76,33 @@ TEST_F(CodeLab, OnANetbookTheNoiseWindowFits)
     EXPECT_LE(smallest.width(), 1000);
     EXPECT_LE(smallest.height(), 560);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(channel->frameGeometry()));
+}
+
+TEST_F(CodeLab, OnANetbookTheClassResultsFitAndTabReachesEveryControl)
+{
+    pressKey(Qt::Key_I, Qt::ControlModifier);
+    QWidget* results = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("ClassResultsWindow"))
+            results = window;
+    ASSERT_NE(results, nullptr) << "Ctrl+I opened no class results window";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(results->frameGeometry()))
+        << "placed within the screen";
+    std::set<QWidget*> reached;
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    for (int step = 0; step < 40; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        reached.insert(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    // The saving buttons wait for results; the rest is reached by Tab.
+    for (const char* name : {"OpenResults", "OpenFolder", "ClassTable"})
+        EXPECT_TRUE(reached.count(&part<QWidget>(*results, name))) << name << " is never reached by Tab";
+    EXPECT_TRUE(reached.count(part<QTabWidget>(*results, "ClassTabs").tabBar())) << "the tabs are never reached by Tab";
 }
 
 TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)

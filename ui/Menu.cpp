@@ -46,9 +46,15 @@ TForm1::TForm1(QWidget* parent)
           minimiseTogether_.addCompanion(channel);
           returnActivation_.watch(channel);
       }),
+      classResults_(*this, [this](QWidget& results) {
+          minimiseTogether_.addCompanion(results);
+          returnActivation_.watch(results);
+      }),
       exercises_(*this, [this](QWidget& exercises) {
           minimiseTogether_.addCompanion(exercises);
           returnActivation_.watch(exercises);
+          connect(static_cast<ExerciseWindow*>(&exercises), &ExerciseWindow::classResultsAsked, &classResults_,
+                  &ClassResultsAccess::open);
       }),
       codeLab_(*this, board_, [this](CodeLabWindow& lab) {
           minimiseTogether_.addCompanion(lab);
@@ -110,6 +116,7 @@ TForm1::TForm1(QWidget* parent)
     move(260, 111);
     codeLab_.addBoardMenuItem(QStringLiteral("Канал с шумом…"), ChannelAccess::shortcut(), [this] { channel_.open(); });
     codeLab_.addBoardMenuItem(QStringLiteral("Задания…"), ExerciseAccess::shortcut(), [this] { exercises_.open(); });
+    codeLab_.addBoardMenuItem(QStringLiteral("Итоги класса…"), ClassResultsAccess::shortcut(), [this] { classResults_.open(); });
     Button1.setFocus();
 
     FormCreate();

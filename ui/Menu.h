@@ -3,6 +3,7 @@
 
 #include "board/board_view.h"
 #include "modules/channel_access.h"
+#include "modules/class_results_access.h"
 #include "exercises/exercise_access.h"
 #include "engine/walk/comparison_state.h"
 #include "desktop/button_mnemonics.h"
@@ -35,6 +36,7 @@ public:
     const ComparisonState& comparisonState() const { return state_; }
     // The code lab, opened with the font in `path` (or with the message Open would give).
     void openInCodeLab(const QString& path) { codeLab_.openLabWithFont(path); }
+    void openClassResults(const QStringList& paths) { classResults_.openFiles(paths); }
 
 private:
     void FormCreate();
@@ -70,6 +72,7 @@ private:
     MinimiseTogether minimiseTogether_;
     ReturnActivation returnActivation_;
     ChannelAccess channel_;
+    ClassResultsAccess classResults_;
     ExerciseAccess exercises_;
     CodeLabAccess codeLab_;
 };

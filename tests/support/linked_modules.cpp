@@ -5,3 +5,4 @@
 
 Q_IMPORT_PLUGIN(ChannelModulePlugin)
 Q_IMPORT_PLUGIN(CardsModulePlugin)
+Q_IMPORT_PLUGIN(ClassResultsModulePlugin)

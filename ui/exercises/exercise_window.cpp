@@ -61,11 +61,12 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
       randomVariant_(QStringLiteral("С&лучайный")),
       start_(QStringLiteral("&Начать")),
       printCards_(QStringLiteral("Печать &карточек…")),
+      classResults_(QStringLiteral("&Итоги класса…")),
       check_(QStringLiteral("&Проверить")),
       skip_(QStringLiteral("Пропус&тить")),
       next_(QStringLiteral("&Дальше")),
       saveResults_(QStringLiteral("Сохранить р&езультаты…")),
-      mnemonics_(*this, {&randomVariant_, &start_, &printCards_, &check_, &skip_, &next_, &saveResults_})
+      mnemonics_(*this, {&randomVariant_, &start_, &printCards_, &classResults_, &check_, &skip_, &next_, &saveResults_})
 {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("ExerciseWindow"));
@@ -115,6 +116,8 @@ void ExerciseWindow::buildStart(QWidget& panel)
     setupButton(randomVariant_, "RandomVariant");
     setupButton(start_, "Start");
     setupButton(printCards_, "PrintCards");
+    setupButton(classResults_, "ClassResults");
+    classResults_.setToolTip(QStringLiteral("Результаты всего класса, проверенные заново (Ctrl+I)"));
 
     auto* form = new QGridLayout(&panel);
     form->setContentsMargins(0, 0, 0, 0);
@@ -127,6 +130,7 @@ void ExerciseWindow::buildStart(QWidget& panel)
     form->addWidget(&firstLevel_, 1, 1, 1, 2);
     form->addWidget(&start_, 1, 3, 1, 2);
     form->addWidget(&printCards_, 1, 5);
+    form->addWidget(&classResults_, 1, 6);
     form->setColumnStretch(1, 1);
 
     connect(&randomVariant_, &QPushButton::clicked, this, [this] {
@@ -137,6 +141,7 @@ void ExerciseWindow::buildStart(QWidget& panel)
     connect(&variant_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
     firstLevel_.installEventFilter(this);
     connect(&printCards_, &QPushButton::clicked, this, &ExerciseWindow::printCards);
+    connect(&classResults_, &QPushButton::clicked, this, &ExerciseWindow::classResultsAsked);
 }
 
 void ExerciseWindow::buildTaskPage(QWidget& page)

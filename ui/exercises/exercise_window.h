@@ -46,6 +46,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // The teacher asks for the class's results.
+    void classResultsAsked();
+
 protected:
     // Return in the first-level box starts the run, as in the name and variant boxes.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +78,7 @@ private:
     QComboBox firstLevel_;
     QPushButton start_;
     QPushButton printCards_;
+    QPushButton classResults_;
 
     QStackedWidget stages_;
     LiveLabel progress_;

@@ -9,6 +9,7 @@ namespace tochkomer {
 // The file names of the modules, without "lib" and ".so".
 inline constexpr char ChannelModuleName[] = "tochkomer_channel";
 inline constexpr char CardsModuleName[] = "tochkomer_cards";
+inline constexpr char ClassResultsModuleName[] = "tochkomer_class_results";
 
 // The instance of module `name`: one built into this program if there is one, else the file
 // of that name from the library paths, to which the first call adds the folder the package puts

@@ -3,6 +3,7 @@
 
 #include "engine/code/code_analysis.h"
 
+#include <QStringList>
 #include <QtPlugin>
 
 #include <memory>
@@ -32,9 +33,20 @@ public:
     virtual void makeCards(QWidget& parent, int firstVariant) = 0;
 };
 
+// "Итоги класса": the results files of a class, checked again.
+class ClassResultsModule {
+public:
+    virtual ~ClassResultsModule() = default;
+    virtual std::unique_ptr<QWidget> makeWindow() = 0;
+    // Reads these files, and every results file in these folders, into a window it made.
+    virtual void openFiles(QWidget& window, const QStringList& paths) = 0;
+};
+
 } // namespace tochkomer
 
 #define TOCHKOMER_CHANNEL_MODULE_IID "org.tochkomer.ChannelWindowModule/1"
 #define TOCHKOMER_CARDS_MODULE_IID "org.tochkomer.CardsModule/1"
+#define TOCHKOMER_CLASS_RESULTS_MODULE_IID "org.tochkomer.ClassResultsModule/1"
 Q_DECLARE_INTERFACE(tochkomer::ChannelWindowModule, TOCHKOMER_CHANNEL_MODULE_IID)
 Q_DECLARE_INTERFACE(tochkomer::CardsModule, TOCHKOMER_CARDS_MODULE_IID)
+Q_DECLARE_INTERFACE(tochkomer::ClassResultsModule, TOCHKOMER_CLASS_RESULTS_MODULE_IID)
