@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 namespace tochkomer {
 
@@ -108,11 +109,6 @@ std::string oneDecimal(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
     return text;
-}
-
-bool sameTask(const Exercise& a, const Exercise& b)
-{
-    return a.variant == b.variant && a.level == b.level && a.serial == b.serial;
 }
 
 } // namespace
@@ -224,25 +220,21 @@ ClassOverview classOverview(std::vector<StudentResults> students, std::vector<Un
             std::any_of(names.begin(), names.end(), [&](const std::string& name) { return name != student.student; });
     }
 
-    struct Seen {
-        Exercise task;
-        HardTask hard;
-    };
-    std::vector<Seen> seen;
+    // Each task once, by its variant, level and place.
+    std::map<std::tuple<int, int, int>, HardTask> seen;
     for (const StudentResults& student : students)
         for (const RecheckedTask& task : student.tasks) {
             ++overview.byKind[std::size_t(int(task.task.kind) - 1)][std::size_t(task.outcome())];
-            auto found = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return sameTask(s.task, task.task); });
-            if (found == seen.end()) {
-                seen.push_back({task.task, {taskText(task.task), task.task.kind, 0, 0}});
-                found = seen.end() - 1;
-            }
-            ++found->hard.attempts;
-            found->hard.right += task.outcome() == TaskOutcome::Right ? 1 : 0;
+            const auto key = std::make_tuple(task.task.variant, task.task.level, task.task.serial);
+            auto found = seen.find(key);
+            if (found == seen.end())
+                found = seen.emplace(key, HardTask{taskText(task.task), task.task.kind, 0, 0}).first;
+            ++found->second.attempts;
+            found->second.right += task.outcome() == TaskOutcome::Right ? 1 : 0;
         }
-    for (const Seen& s : seen)
-        if (s.hard.right < s.hard.attempts)
-            overview.hardest.push_back(s.hard);
+    for (const auto& [key, task] : seen)
+        if (task.right < task.attempts)
+            overview.hardest.push_back(task);
     // The lowest share right first; of equal shares, the one more students met.
     std::stable_sort(overview.hardest.begin(), overview.hardest.end(), [](const HardTask& a, const HardTask& b) {
         const long long left = (long long)a.right * b.attempts, right = (long long)b.right * a.attempts;
