@@ -186,6 +186,7 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
         {"a cut file", run.csv.substr(0, run.csv.rfind('\n', run.csv.rfind("\"Итого\"")) + 1), 0, "нет строки «Итого»"},
         {"an open quote", header + "\"Иванова Анна\",17,1,1,\"Задание без конца\n", 2, "кавычка не закрыта"},
         {"another encoding", cp1251, 0, "не в кодировке UTF-8"},
+        {"a file cut inside a letter", run.csv.substr(0, run.csv.find("Иванова") + 1), 0, "на середине буквы"},
         {"another program's file", "Фамилия,Оценка\nИванов,5\n", 1, "не файл результатов"},
         {"no tasks", header + "\"Иванова Анна\",17,,,\"Итого\",,,0.0,0,0\n", 0, "ни одного задания"},
     };

@@ -207,6 +207,10 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
 ClassOverview classOverview(std::vector<StudentResults> students, std::vector<UnreadFile> unread)
 {
     ClassOverview overview;
+    // A class list's order: by name, then by file.
+    std::stable_sort(students.begin(), students.end(), [](const StudentResults& a, const StudentResults& b) {
+        return std::tie(a.student, a.file) < std::tie(b.student, b.file);
+    });
     std::map<std::string, int> byName;
     std::map<int, std::vector<std::string>> namesByVariant;
     for (const StudentResults& student : students) {

@@ -66,7 +66,7 @@ struct HardTask {
     int right = 0;
 };
 
-// The whole class: every student, the files not read, the flags, and by kind of task how many
+// The whole class: every student (by name, then by file), the files not read, the flags, and by kind of task how many
 // were answered right, half right, wrong and skipped.
 struct ClassOverview {
     std::vector<StudentResults> students;

@@ -15,19 +15,25 @@ const std::array<const char*, 10> Columns = {"Ученик",           "Вари
                                              "Ответ ученика",    "Правильный ответ", "Время (с)", "Баллы", "Из"};
 enum Column { Student, Variant, Number, Level, Task, Answer, RightAnswer, Seconds, Points, OutOf };
 
-bool validUtf8(const std::string& text)
+enum class Utf8 { Valid, CutShort, Invalid };
+
+// Whether the text is UTF-8; a letter begun at the very end and not finished is a file cut short.
+Utf8 utf8Check(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + std::size_t(length) > text.size())
-            return false;
-        for (int k = 1; k < length; ++k)
+        if (length == 0)
+            return Utf8::Invalid;
+        for (int k = 1; k < length; ++k) {
+            if (i + std::size_t(k) == text.size())
+                return Utf8::CutShort;
             if ((static_cast<unsigned char>(text[i + std::size_t(k)]) & 0xC0) != 0x80)
-                return false;
+                return Utf8::Invalid;
+        }
         i += std::size_t(length);
     }
-    return true;
+    return Utf8::Valid;
 }
 
 // The apostrophe the results file puts before a text a spreadsheet would take for a formula.
@@ -96,9 +102,15 @@ std::optional<std::vector<std::string>> nextCsvRecord(const std::string& text, s
 
 std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::string& bytes)
 {
-    if (!validUtf8(bytes))
+    switch (utf8Check(bytes)) {
+    case Utf8::Invalid:
         return at(0, "файл не в кодировке UTF-8: его, видимо, пересохранили в другой кодировке; "
                      "сохраните его снова как «CSV UTF-8»");
+    case Utf8::CutShort:
+        return at(0, "файл оборван на середине буквы: он записан или скопирован не до конца");
+    case Utf8::Valid:
+        break;
+    }
     std::string text = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
     std::size_t position = 0;
     int line = 1;

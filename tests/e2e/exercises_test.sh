@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 passed=0
 start_window_manager
-map_keysyms Cyrillic_I Cyrillic_ve Cyrillic_a Cyrillic_en Cyrillic_o Cyrillic_te Cyrillic_ie
+map_keysyms Cyrillic_I Cyrillic_ve Cyrillic_a Cyrillic_en Cyrillic_o Cyrillic_te Cyrillic_ie Cyrillic_es Cyrillic_i Cyrillic_che
 
 start_program "$program"
 activate "$(wait_for_window "Точкомер")"
@@ -64,6 +64,52 @@ activate "$(wait_for_window "Точкомер")"
 xdotool key alt+Cyrillic_ve
 for _ in $(seq 100); do running || break; sleep 0.1; done
 running && fail "the program did not end after its answers were saved"
+passed=$((passed + 1))
+
+# The class's results: this file, a second student's copy with a wrong answer's points raised by
+# hand, and a file cut in half, opened from the command line and checked again.
+sed -e 's/"Иванова"/"Петрова"/' -e '3s/,0,2$/,2,2/' "$results" >"$work/petrova.csv"
+grep -q '"Петрова",17,2,1,.*,2,2' "$work/petrova.csv" || fail "the test could not edit the copy's points"
+head -c 300 "$results" >"$work/cut.csv"
+start_program "$program" "$results" "$work/petrova.csv" "$work/cut.csv"
+wait_active "Итоги класса"
+passed=$((passed + 1))
+
+# Saves through the window's button (Alt+letter) and its file dialog.
+save_as() { # letter, dialog title, path
+  xdotool key "alt+$1"
+  wait_active "$2"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$3"
+  xdotool key Return
+  for _ in $(seq 50); do [ -s "$3" ] && break; sleep 0.1; done
+  [ -s "$3" ] || fail "nothing was saved at $3"
+  wait_active "Итоги класса"
+}
+save_as Cyrillic_es "Сохранить таблицу класса" "$work/class.csv"
+mapfile -t rows < <(tail -c +4 "$work/class.csv")
+[ "${#rows[@]}" -eq 3 ] || fail "expected a header and two students; got:$(printf '\n%s' "${rows[@]}")"
+[[ "${rows[1]}" == '"Иванова",17,3,2,6,33,'*',нет,"вариант есть у другого ученика",'* ]] || fail "Иванова's row: ${rows[1]}"
+# The raised points are marked, and the re-check's 2 of 6 counted, not the file's 4.
+[[ "${rows[2]}" == '"Петрова",17,3,2,6,33,'*',да,"вариант есть у другого ученика","petrova.csv"' ]] ||
+  fail "Петрова's row: ${rows[2]}"
+passed=$((passed + 1))
+
+save_as Cyrillic_i "Сохранить итоги по видам заданий" "$work/kinds.csv"
+grep -q '^"Расстояние пары",2,0,2,2$' "$work/kinds.csv" || fail "by kind: $(cat "$work/kinds.csv")"
+passed=$((passed + 1))
+
+save_as Cyrillic_che "Сохранить отчёт" "$work/report.pdf"
+report=$(pdftotext -enc UTF-8 "$work/report.pdf" - | sed 's/\xc2\xa0/ /g' | tr '\n' ' ')
+[[ "$report" == *"cut.csv"*"оборван"* || "$report" == *"cut.csv"*"нет строки «Итого»"* ]] ||
+  fail "the report does not name the damaged file and its fault: $report"
+[[ "$report" == *"2 ученика"* ]] || fail "the report's summary: $report"
+passed=$((passed + 1))
+
+activate "$(wait_for_window "Точкомер")"
+xdotool key alt+Cyrillic_ve
+for _ in $(seq 100); do running || break; sleep 0.1; done
+running && fail "the program did not end with the class's results open"
 passed=$((passed + 1))
 
 echo "$passed passed, 0 failed"

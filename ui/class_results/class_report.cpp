@@ -68,10 +68,10 @@ QString classReportHtml(const ClassOverview& overview, QDate date)
     if (!overview.unread.empty()) {
         html += QStringLiteral("<h3>Не прочитаны</h3><p>");
         for (const UnreadFile& file : overview.unread)
-            html += QStringLiteral("%1, строка %2: %3<br>")
-                        .arg(QString::fromStdString(file.file).toHtmlEscaped())
-                        .arg(file.fault.line)
-                        .arg(QString::fromStdString(file.fault.fault).toHtmlEscaped());
+            html += QStringLiteral("%1%2: %3<br>")
+                        .arg(QString::fromStdString(file.file).toHtmlEscaped(),
+                             file.fault.line > 0 ? QStringLiteral(", строка %1").arg(file.fault.line) : QString(),
+                             QString::fromStdString(file.fault.fault).toHtmlEscaped());
         html += QStringLiteral("</p>");
     }
     return html + QStringLiteral("</body></html>");
