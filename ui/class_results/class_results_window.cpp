@@ -108,7 +108,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
 
 QSize ClassResultsWindow::sizeHint() const
 {
-    return QSize(900, 560);
+    return QSize(880, 490);
 }
 
 void ClassResultsWindow::buildTabs()
@@ -130,16 +130,21 @@ void ClassResultsWindow::buildTabs()
     setupTable(kindTable_, "KindTable", QStringLiteral("Задания по видам"));
     kindTable_.setModel(&kinds_);
     kindTable_.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Six kinds, always: the table shows them all, and the chart has the rest of the room.
+    kindTable_.verticalHeader()->hide();
+    kindTable_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    kindTable_.verticalHeader()->setDefaultSectionSize(kindTable_.fontMetrics().height() + 6);
+    kindTable_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kindChart_.setObjectName(QStringLiteral("KindChart"));
     kindChart_.setAccessibleName(QStringLiteral("Задания по видам, столбцы"));
     kindChart_.setFocusPolicy(Qt::NoFocus);
     setAccessibleRole(kindChart_, QAccessible::Graphic);
     kindChart_.setRenderHint(QPainter::Antialiasing);
-    kindChart_.setMinimumHeight(220);
+    kindChart_.setMinimumHeight(120);
     auto* kinds = new QWidget;
     auto* kindsLayout = new QVBoxLayout(kinds);
-    kindsLayout->addWidget(&kindTable_, 2);
-    kindsLayout->addWidget(&kindChart_, 3);
+    kindsLayout->addWidget(&kindTable_);
+    kindsLayout->addWidget(&kindChart_, 1);
     tabs_.addTab(kinds, QStringLiteral("По &видам заданий"));
 
     setupTable(hardestTable_, "HardestTable", QStringLiteral("Самые трудные задания"));
@@ -211,6 +216,9 @@ void ClassResultsWindow::showOverview()
             row << item(QString::number(count), true);
         kinds_.appendRow(row);
     }
+    // The header's height is known once it has its columns.
+    kindTable_.setFixedHeight(kindTable_.horizontalHeader()->sizeHint().height() + kindTable_.verticalHeader()->length() +
+                              2 * kindTable_.frameWidth());
     showKindBars(*kindChart_.chart(), overview_);
 
     hardest_.clear();

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QValueAxis>
 
+#include <array>
+
 namespace tochkomer {
 
 namespace {
@@ -34,8 +36,9 @@ void showKindBars(QChart& chart, const ClassOverview& overview)
         chart.removeAxis(axis);
     chart.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     chart.setLocalizeNumbers(true);
-    chart.setTitle(QStringLiteral("Задания по видам: сколько решено верно"));
-    chart.legend()->setAlignment(Qt::AlignBottom);
+    // No title (the tab says what it is) and thin margins: the room goes to the bars and their names.
+    chart.setMargins(QMargins(4, 4, 4, 4));
+    chart.legend()->setAlignment(Qt::AlignRight);
 
     auto* series = new QHorizontalStackedBarSeries;
     int most = 0;
@@ -56,10 +59,19 @@ void showKindBars(QChart& chart, const ClassOverview& overview)
     auto* kinds = new QBarCategoryAxis;
     for (int kind = KindCount - 1; kind >= 0; --kind)
         kinds->append(QString::fromStdString(kindTitle(ExerciseKind(kind + 1))));
+    // Whole numbers of tasks, a tick every 1, 2, 5, 10, 20, … so that ten ticks at most.
+    int step = 1;
+    for (int i = 1, decade = 1; most / step > 10; ++i) {
+        if (i % 3 == 0)
+            decade *= 10;
+        step = decade * std::array{1, 2, 5}[std::size_t(i % 3)];
+    }
     auto* counts = new QValueAxis;
-    counts->setRange(0, std::max(most, 1));
-    counts->setLabelFormat(QStringLiteral("%d"));
-    counts->setTickCount(std::min(std::max(most, 1), 10) + 1);
+    counts->setRange(0, std::max(1, (most + step - 1) / step * step));
+    counts->setLabelFormat(QStringLiteral("%.0f"));
+    counts->setTickType(QValueAxis::TicksDynamic);
+    counts->setTickAnchor(0);
+    counts->setTickInterval(step);
     counts->setTitleText(QStringLiteral("заданий"));
     chart.addAxis(kinds, Qt::AlignLeft);
     chart.addAxis(counts, Qt::AlignBottom);
