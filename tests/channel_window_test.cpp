@@ -14,6 +14,7 @@
 #include "engine/channel/channel_report.h"
 #include "engine/channel/decoding_census.h"
 #include "engine/code/font_file.h"
+#include "engine/tasks/results_reading.h"
 
 #include <QAccessible>
 #include <QBarCategoryAxis>
@@ -24,6 +25,7 @@
 #include <QScatterSeries>
 #include <QChartView>
 #include <QChart>
+#include <QProgressBar>
 #include <QCheckBox>
 #include <QLineSeries>
 #include <QDoubleSpinBox>
@@ -470,6 +472,62 @@ TEST_F(Channel, FontFilesOpenOrSayWhyNot)
     EXPECT_TRUE(part<QCheckBox>(channel, "FileFont").isChecked());
     EXPECT_TRUE(part<QCheckBox>(channel, "FileFont").text().contains(QStringLiteral("мой.txt")));
     EXPECT_EQ(channel.results().back().name, "мой.txt");
+}
+
+TEST(ChannelTexts, SharesKeepTheirSmallDigits)
+{
+    const struct {
+        double share;
+        const char* shown;
+    } cases[] = {{0, "0,00 %"}, {1, "100,00 %"}, {0.7034, "70,34 %"}, {0.001, "0,10 %"}, {0.00002, "0,00200 %"},
+                 {0.0001146, "0,01146 %"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown)) << "share " << c.share;
+}
+
+TEST_F(Channel, TheProgressRunsToTheEndAndTheCurveRowsCarryTheirOwnRates)
+{
+    ChannelWindow& channel = openChannel();
+    waitForCensus(channel);
+    part<QSpinBox>(channel, "Words").setValue(300'000);
+    int most = 0;
+    QSignalSpy finished(&channel, &ChannelWindow::finished);
+    QObject::connect(&part<QProgressBar>(channel, "Progress"), &QProgressBar::valueChanged, &channel, [&](int value) {
+        if (channel.isRunning()) // the run's own reports, not the end's
+            most = std::max(most, value);
+    });
+    QTest::mouseClick(&part<QPushButton>(channel, "Run"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(120'000));
+    EXPECT_GE(most, 990) << "the progress reports stopped short of the end";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("канал.csv"));
+    ASSERT_TRUE(channel.saveFigures(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const FontResult& font = channel.results().front();
+    ASSERT_TRUE(font.census);
+    int checked = 0;
+    const std::string text = file.readAll().toStdString();
+    std::size_t at = 0;
+    int line = 1;
+    while (at < text.size()) {
+        const auto fields = nextCsvRecord(text, at, line);
+        ASSERT_TRUE(fields);
+        // Шрифт,Строка,p,Зерно,Исход,Число,Слов,Доля,Нижняя,Верхняя,По формуле
+        if (fields->size() != 11 || (*fields)[1] != "точка графика")
+            continue;
+        const double p = std::stod((*fields)[2]);
+        int outcome = 0;
+        while (outcome < OutcomeCount && outcomeName(Outcome(outcome)) != (*fields)[4])
+            ++outcome;
+        ASSERT_LT(outcome, OutcomeCount) << (*fields)[4];
+        const double rate = std::stod((*fields)[10]);
+        EXPECT_NEAR(rate, exactRates(*font.census, p)[std::size_t(outcome)], 1e-12 + 1e-6 * rate)
+            << "p = " << p << ", " << (*fields)[4];
+        ++checked;
+    }
+    EXPECT_EQ(checked, OutcomeCount * int(std::size(CurveProbabilities)));
 }
 
 TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
