@@ -200,6 +200,18 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
             EXPECT_EQ(fault->line, c.line) << fault->fault;
         }
     }
+    // A file of the version before decoding answers came in two parts: told apart, not taken
+    // for an edited one.
+    ResultsFileContent earlier = read(run.csv);
+    for (ResultsRow& row : earlier.rows)
+        if (row.level == 5) {
+            row.task = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование "
+                       "принятого слова по ближайшему кодовому слову?";
+            row.answer = "цифра 3";
+        }
+    const StudentResults old = recheckResults("", earlier);
+    EXPECT_NE(old.problem.find("прежней версией"), std::string::npos) << old.problem;
+    EXPECT_TRUE(old.tasks.empty());
     // Another variant's number in every row: the tasks are not the file's.
     std::string otherVariant = run.csv;
     for (std::size_t at = 0; (at = otherVariant.find(",17,", at)) != std::string::npos;)

@@ -93,6 +93,11 @@ std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& 
     return found;
 }
 
+// The decoding task as the program worded it before its answers came in two parts (which digit,
+// and whether the error is noticed); the tasks of that version were made otherwise too.
+constexpr const char* EarlierDecodingTask = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст "
+                                           "декодирование принятого слова по ближайшему кодовому слову?";
+
 std::string field(const std::string& text)
 {
     std::string safe = text;
@@ -165,6 +170,13 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         return results;
     // The run is played again with the re-checked answers, so that a repeat comes where the
     // program would have put it.
+    const bool earlier = std::any_of(content.rows.begin(), content.rows.end(),
+                                     [](const ResultsRow& row) { return row.task == EarlierDecodingTask; });
+    if (earlier) {
+        results.problem = "файл записан прежней версией программы, задания которой были другими: перепроверить его "
+                          "нельзя, и его баллы не учтены";
+        return results;
+    }
     ExerciseSession session(content.variant, content.rows.front().level);
     for (const ResultsRow& row : content.rows) {
         if (session.finished() || session.current().level != row.level) {
