@@ -98,21 +98,18 @@ protected:
             typeNumber("CorrectsAnswer", answer.corrects);
             break;
         case ExerciseKind::Decoding: {
-            auto& list = part<QListWidget>(window, "DecodingAnswer");
-            list.setFocus();
-            QTest::keyClick(&list, Qt::Key_Home);
-            for (int row = 0; row < answer.decodesTo; ++row)
-                QTest::keyClick(&list, Qt::Key_Right);
-            if (!list.currentItem()->isSelected())
-                QTest::keyClick(&list, Qt::Key_Space);
-            // The second question: "заметит" first, "не заметит" after it.
-            auto& notices = part<QListWidget>(window, "NoticesAnswer");
-            notices.setFocus();
-            QTest::keyClick(&notices, Qt::Key_Home);
-            if (answer.notices == 0)
-                QTest::keyClick(&notices, Qt::Key_Right);
-            if (!notices.currentItem()->isSelected())
-                QTest::keyClick(&notices, Qt::Key_Space);
+            // Each choice found by what the student reads on it, as a student finds it.
+            const auto choose = [](QListWidget& list, const QString& shown) {
+                list.setFocus();
+                QTest::keyClick(&list, Qt::Key_Home);
+                for (int row = 0; row < list.count() && list.currentItem()->text() != shown; ++row)
+                    QTest::keyClick(&list, Qt::Key_Right);
+                ASSERT_EQ(list.currentItem()->text(), shown) << "no choice reads so";
+                if (!list.currentItem()->isSelected())
+                    QTest::keyClick(&list, Qt::Key_Space);
+            };
+            choose(part<QListWidget>(window, "DecodingAnswer"), QString::fromStdString(decodingChoiceText(answer.decodesTo)));
+            choose(part<QListWidget>(window, "NoticesAnswer"), QString::fromStdString(noticeChoiceText(answer.notices == 1)));
             break;
         }
         }
@@ -252,6 +249,33 @@ TEST_F(Exercises, EachKindIsAnsweredCheckedAndExplainedOnItsGlyphs)
         QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
         EXPECT_EQ(discard.seen.size(), 1u) << "answers not saved are not dropped without asking";
     }
+}
+
+TEST_F(Exercises, ADecodingTaskAsksForBothChoicesAndReadsThemAsShown)
+{
+    // A variant whose first decoding task is a tie, the last choice of the list.
+    int variant = FirstVariant;
+    while (makeExercise(variant, 5, 0).decodesTo != DecodesToTie)
+        ++variant;
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QString::number(variant), 5);
+    ASSERT_NE(window.session(), nullptr);
+    const Exercise task = window.session()->current();
+    ASSERT_EQ(task.kind, ExerciseKind::Decoding);
+
+    QTest::mouseClick(&part<QPushButton>(window, "Check"), Qt::LeftButton);
+    EXPECT_TRUE(spoken(window, "Feedback").startsWith(QStringLiteral("Выберите цифру"))) << spoken(window, "Feedback").toStdString();
+    EXPECT_TRUE(window.session()->records().empty()) << "checked with nothing chosen";
+    auto& digits = part<QListWidget>(window, "DecodingAnswer");
+    digits.setFocus();
+    QTest::keyClick(&digits, Qt::Key_Space);
+    QTest::mouseClick(&part<QPushButton>(window, "Check"), Qt::LeftButton);
+    EXPECT_TRUE(spoken(window, "Feedback").startsWith(QStringLiteral("Выберите, заметит ли"))) << spoken(window, "Feedback").toStdString();
+    EXPECT_TRUE(window.session()->records().empty()) << "checked with the second question open";
+
+    give(window, task, rightAnswer(task));
+    ASSERT_EQ(window.session()->records().size(), 1u);
+    EXPECT_EQ(window.session()->records().front().verdict.points, PointsPerTask)
+        << "the choice that reads as the tie was not taken as the tie";
 }
 
 TEST_F(Exercises, TheKeyboardAloneMarksDotsAndAnswers)
