@@ -132,6 +132,35 @@ TEST_F(Classroom, TheTitleNamesTheFileAndMarksUnsavedEdits)
     EXPECT_EQ(words.matrices()[0].changed[0], 1) << "still unlike the program's font";
 }
 
+TEST_F(Classroom, AnOpenedFontIsUnmodifiedAndUndoingTheOpenTakesItsFileBackToo)
+{
+    QTemporaryDir dir;
+    Font other = Glyphs;
+    other[4] = Glyphs[7];
+    const QString path = testing::writeFontTo(dir, QStringLiteral("урок.txt"), other);
+    ASSERT_TRUE(lab.openFont(path));
+    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — урок.txt[*]"));
+    EXPECT_FALSE(lab.isWindowModified()) << "a font just opened is as its file holds it";
+    EXPECT_FALSE(lab.isFontModified());
+
+    lab.history().undo();
+    EXPECT_TRUE(lab.font() == Glyphs);
+    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — новый шрифт[*]")) << "the file's name left behind";
+    EXPECT_FALSE(lab.isWindowModified()) << "the program's font again, unmodified";
+    {
+        // With no file, a save asks where to: the undone file is not written over.
+        FileDialogAnswerer cancel(QString{});
+        MessageBoxAnswerer none;
+        press(words, QKeySequence::Save);
+        EXPECT_EQ(cancel.shown, 1) << "Ctrl+S saved to the file whose opening was undone";
+    }
+
+    lab.history().redo();
+    EXPECT_TRUE(lab.font() == other);
+    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — урок.txt[*]"));
+    EXPECT_FALSE(lab.isWindowModified());
+}
+
 // The ways an edited font can be replaced or lost, each answered with Cancel and then Discard.
 TEST_F(Classroom, NothingUnsavedIsLostWithoutAsking)
 {
