@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QSignalSpy>
+#include <QFont>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -56,9 +57,71 @@ TEST_F(CodeLab, EachCellSpeaksItsOwnDistanceAndTheClosestAreMarked)
             EXPECT_EQ(cell.data(Qt::DisplayRole).toInt(), distance);
             const bool closest = distance == code.minimum;
             EXPECT_EQ(cell.data(Qt::BackgroundRole).isValid(), closest);
+            EXPECT_EQ(cell.data(Qt::FontRole).value<QFont>().bold(), closest) << "the closest pairs stand out in bold";
             EXPECT_EQ(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("наименьшее")), closest);
         }
     }
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST(DotGrid, NewWordsOfTheSameCountArePaintedAtOnce)
+{
+    DotGridView view(false);
+    view.setMatrices({{Glyphs[1], {}, QStringLiteral("1"), QStringLiteral("цифра 1")}});
+    view.resize(240, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view.installEventFilter(&counter);
+    view.setMatrices({{Glyphs[8], {}, QStringLiteral("8"), QStringLiteral("цифра 8")}});
+    QTest::qWait(50);
+    EXPECT_GT(counter.paints, 0) << "new words, the old picture left on the screen";
+}
+
+TEST_F(CodeLab, TabGoesThroughTheLabInTheOrderItIsRead)
+{
+    CodeLabWindow& lab = openLab();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lab));
+    // From the code words down the page: the buttons, the digit sent, its received word, the table.
+    const char* order[] = {"CodeWords", "RestoreFont", "OpenFont", "SaveFont", "SentDigit", "ReceivedWord", "ClearErrors",
+                           "DistanceTable"};
+    QWidget* from = &part<QWidget>(lab, order[0]);
+    from->setFocus();
+    std::size_t next = 1;
+    for (int step = 0; step < 20 && next < std::size(order); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == &part<QWidget>(lab, order[next]))
+            ++next;
+        else if (QApplication::focusWidget() == &part<QWidget>(lab, order[0]))
+            break;
+    }
+    EXPECT_EQ(next, std::size(order)) << "Tab never reached " << (next < std::size(order) ? order[next] : "")
+                                      << " in its turn";
+    part<QWidget>(lab, "SentDigit").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &part<QWidget>(lab, "ReceivedWord")) << "the sent digit, then its received word";
+}
+
+TEST_F(CodeLab, ACellClickedIsSelectedForCopying)
+{
+    CodeLabWindow& lab = openLab();
+    auto& table = part<QTableView>(lab, "DistanceTable");
+    const QModelIndex cell = table.model()->index(3, 8);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+    EXPECT_TRUE(table.selectionModel()->isSelected(cell)) << "a click selects no cell";
 }
 
 TEST_F(CodeLab, AFlipInAnyDigitRepaintsEveryCellItChanged)
