@@ -79,11 +79,15 @@ ChannelWindow::ChannelWindow(QWidget* parent)
 
 ChannelWindow::~ChannelWindow()
 {
+    // A thread still going hears the stop, is waited for, and goes with the window: the queued
+    // call that would have taken it down is dropped with the window.
     stop();
-    if (worker_)
-        worker_->wait();
-    if (censusWorker_)
-        censusWorker_->wait();
+    for (QThread* thread : {worker_, censusWorker_}) {
+        if (thread) {
+            thread->wait();
+            delete thread;
+        }
+    }
 }
 
 void ChannelWindow::buildControls(QWidget& panel)

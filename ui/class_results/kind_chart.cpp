@@ -32,8 +32,11 @@ QColor outcomeColour(TaskOutcome outcome)
 void showKindBars(QChart& chart, const ClassOverview& overview)
 {
     chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes())
+    // A removed axis is given back to its caller, not deleted.
+    for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
+        delete axis;
+    }
     chart.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     chart.setLocalizeNumbers(true);
     // No title (the tab says what it is) and thin margins: the room goes to the bars and their names.
