@@ -227,6 +227,34 @@ TEST_F(Classroom, SaveInTheQuestionSavesAndGoesOn)
     EXPECT_EQ(std::get<Font>(read), edited);
 }
 
+TEST_F(Classroom, ASaveCancelledOrFailedInTheQuestionKeepsTheFontAndTheProgram)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QString path; // what the file dialog answers; empty: Cancel
+        std::size_t messages; // the question, and a failure's message
+    } cases[] = {
+        {"the file dialog cancelled", QString{}, 1},
+        {"the save failing", dir.filePath(QStringLiteral("нет/урок.txt")), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1.show();
+        flip(2, 2);
+        const Font edited = lab.font();
+        MessageBoxAnswerer save({}, QMessageBox::Save);
+        FileDialogAnswerer choose(c.path);
+        QTest::mouseClick(&button("Button5"), Qt::LeftButton);
+        EXPECT_EQ(choose.shown, 1);
+        EXPECT_EQ(save.seen.size(), c.messages);
+        EXPECT_TRUE(Form1.isVisible()) << "the program ended with the font not saved";
+        EXPECT_TRUE(lab.font() == edited);
+        EXPECT_TRUE(lab.isWindowModified());
+        lab.history().undo();
+    }
+}
+
 TEST_F(Classroom, WithNothingUnsavedTheProgramEndsWithoutAQuestion)
 {
     flip(1, 1);
