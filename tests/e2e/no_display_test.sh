@@ -21,5 +21,25 @@ for display in "" ":97"; do
     printf '%s\n' "$output"
   fi
 done
+# The command line is read before any display is asked for: its errors say what is wrong and
+# exit with status 2.
+check_line() { # expected status, expected text, arguments...
+  local want=$1 says=$2 output status
+  shift 2
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" 2>&1)
+  status=$?
+  if [ "$status" -eq "$want" ] && [[ "$output" == *"$says"* ]]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL (tochkomer $*): exit status $status, output:"
+    printf '%s\n' "$output"
+  fi
+}
+check_line 0 "RESULTS.csv" --help
+check_line 2 "a font file or results files, not both" "класс/a.csv" "шрифт.txt"
+check_line 2 "one font file at most" "a.txt" "b.txt"
+check_line 2 "unknown option -x" -x "a.CSV"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
