@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QFont>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -89,6 +90,44 @@ TEST(DotGrid, NewWordsOfTheSameCountArePaintedAtOnce)
     view.setMatrices({{Glyphs[8], {}, QStringLiteral("8"), QStringLiteral("цифра 8")}});
     QTest::qWait(50);
     EXPECT_GT(counter.paints, 0) << "new words, the old picture left on the screen";
+}
+
+TEST_F(CodeLab, AReaderMeetsEachEditableGridAsATableOfNamedDots)
+{
+    CodeLabWindow& lab = openLab();
+    auto& words = part<DotGridView>(lab, "CodeWords");
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&words);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table) << "the code words are no table to a screen reader";
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 7);
+    EXPECT_EQ(table->columnCount(), 5 * DigitCount);
+    // Row 3, column 4 of the digit 1: its dot 14.
+    QAccessibleInterface* cell = table->cellAt(2, GlyphColumns + 3);
+    ASSERT_NE(cell, nullptr);
+    const auto state = [](const Glyph& glyph, int dot) { return glyph[dot] ? QStringLiteral("горит") : QStringLiteral("не горит"); };
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("цифра 1, ряд 3, столбец 4: ") + state(Glyphs[1], 13));
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), GlyphColumns + 3);
+
+    // The cursor's dot is the focused cell, and a flip changes what it says.
+    lab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lab));
+    words.setFocus();
+    QTest::keyClick(&words, Qt::Key_Right);
+    QAccessibleInterface* focused = grid->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("цифра 0, ряд 1, столбец 2: ") + state(Glyphs[0], 1));
+    QTest::keyClick(&words, Qt::Key_Space);
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name),
+              QStringLiteral("цифра 0, ряд 1, столбец 2: ") + state(lab.font()[0], 1) + QStringLiteral(", изменена"));
+
+    QAccessibleInterface* received = QAccessible::queryAccessibleInterface(&part<DotGridView>(lab, "ReceivedWord"));
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(received->role(), QAccessible::Table);
+    EXPECT_EQ(received->childCount(), GlyphDots);
 }
 
 TEST_F(CodeLab, TabGoesThroughTheLabInTheOrderItIsRead)

@@ -178,15 +178,21 @@ def heard_change(event):
 
 
 pyatspi.Registry.registerEventListener(heard_change, "object:text-changed")
-words = find(lab, "filler", "Кодовые слова цифр 0–9")
-check(words is not None, "the code words are not on the bus")
+words = find(lab, "table", "Кодовые слова цифр 0–9")
+check(words is not None, "the code words are not on the bus as a table: " +
+      repr([(o.getRoleName(), o.name) for o in [find(lab, "filler", "Кодовые слова цифр 0–9")] if o is not None]))
+grid = words.queryTable()
+check(grid.nRows == 7 and grid.nColumns == 50, f"the code words' table is {grid.nRows} by {grid.nColumns}, not 7 by 50")
+corner = grid.getAccessibleAt(0, 0)
+check(corner is not None and corner.getRoleName() == "table cell" and corner.name == "цифра 0, ряд 1, столбец 1: не горит",
+      f"the first dot's cell: {(corner.getRoleName(), corner.name) if corner is not None else None!r}")
 words.queryComponent().grabFocus()
 keys("--repeat", "40", "Right")  # from the 0's top left dot to the 8's
 keys("space")
 pump(5, lambda: any(text.startswith("Расстояние кода d = 3") for text in changes))
 check(any(text.startswith("Расстояние кода d = 3") for text in changes),
       f"no change of the summary to d = 3 was heard, only {changes!r}")
-received = find(lab, "filler", "Принятое слово: щелчок или пробел вносит ошибку")
+received = find(lab, "table", "Принятое слово: щелчок или пробел вносит ошибку")
 check(received is not None, "the received word is not on the bus")
 received.queryComponent().grabFocus()
 keys("space")

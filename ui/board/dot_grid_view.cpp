@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/dot_grid_view.h"
 
+#include "board/dot_grid_accessible.h"
+
 #include "board/colors.h"
 #include "desktop/system_colors.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +43,9 @@ int matrixGap(int pitch)
 
 DotGridView::DotGridView(bool editable, QWidget* parent) : QWidget(parent), editable_(editable)
 {
+    // Once for the program: an editable grid is a table of dots to a screen reader.
+    static const bool tableForReaders = (QAccessible::installFactory(dotGridAccessible), true);
+    Q_UNUSED(tableForReaders);
     setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     arrange();
@@ -55,6 +61,9 @@ void DotGridView::setMatrices(std::vector<Matrix> matrices)
         arrange();
     }
     describeCursor();
+    // A flip comes back as new words of the same count: the cursor's dot changed state.
+    if (!countChanged && hasFocus())
+        announceCursorCell(*this, true);
     update();
 }
 
@@ -250,6 +259,8 @@ void DotGridView::moveCursor(int matrix, int dot)
     cursorMatrix_ = matrix;
     cursorDot_ = dot;
     describeCursor();
+    if (hasFocus())
+        announceCursorCell(*this, false);
     update();
 }
 

@@ -39,6 +39,7 @@ public:
     QRect matrixRect(int matrix) const;
     QRect captionRect(int matrix) const;
 
+    bool isEditable() const { return editable_; }
     int cursorMatrix() const { return cursorMatrix_; }
     int cursorDot() const { return cursorDot_; }
     // Back to the first matrix's first dot, as for a new task.
