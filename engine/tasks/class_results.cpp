@@ -2,11 +2,11 @@
 #include "engine/tasks/class_results.h"
 
 #include "engine/common/russian_words.h"
+#include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
@@ -97,24 +97,6 @@ std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& 
 // and whether the error is noticed); the tasks of that version were made otherwise too.
 constexpr const char* EarlierDecodingTask = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст "
                                            "декодирование принятого слова по ближайшему кодовому слову?";
-
-std::string field(const std::string& text)
-{
-    std::string safe = text;
-    if (!safe.empty() && std::string("=+-@").find(safe.front()) != std::string::npos)
-        safe.insert(0, "'");
-    std::string quoted = "\"";
-    for (const char c : safe)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
-std::string oneDecimal(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
 
 } // namespace
 
@@ -341,10 +323,10 @@ std::string classTableCsv(const ClassOverview& overview)
         std::string joined;
         for (const std::string& mark : marks)
             joined += (joined.empty() ? "" : "; ") + mark;
-        csv += field(student.student) + "," + std::to_string(student.variant) + "," + std::to_string(student.tasks.size()) +
+        csv += csvField(student.student) + "," + std::to_string(student.variant) + "," + std::to_string(student.tasks.size()) +
                "," + std::to_string(student.points()) + "," + std::to_string(student.maxPoints()) + "," +
-               std::to_string(percentOf(student.points(), student.maxPoints())) + "," + oneDecimal(student.seconds()) + "," +
-               (student.editedInFile() ? "да" : "нет") + "," + field(joined) + "," + field(student.file) + "\n";
+               std::to_string(percentOf(student.points(), student.maxPoints())) + "," + csvSeconds(student.seconds()) + "," +
+               (student.editedInFile() ? "да" : "нет") + "," + csvField(joined) + "," + csvField(student.file) + "\n";
     }
     return csv;
 }
@@ -355,7 +337,7 @@ std::string byKindCsv(const ClassOverview& overview)
     csv += "Вид задания,Верно,Отчасти верно,Неверно,Пропущено\n";
     for (int kind = 0; kind < KindCount; ++kind) {
         const auto& counts = overview.byKind[std::size_t(kind)];
-        csv += field(kindTitle(ExerciseKind(kind + 1)));
+        csv += csvField(kindTitle(ExerciseKind(kind + 1)));
         for (int count : counts)
             csv += "," + std::to_string(count);
         csv += "\n";

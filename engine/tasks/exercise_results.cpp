@@ -25,26 +25,6 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A field as CSV quotes it. A text a spreadsheet would take for a formula gets an apostrophe
-// before it, so that opening the file runs nothing a student typed.
-std::string field(const std::string& text)
-{
-    std::string safe = text;
-    if (!safe.empty() && std::string("=+-@").find(safe.front()) != std::string::npos)
-        safe.insert(0, "'");
-    std::string quoted = "\"";
-    for (const char c : safe)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
-std::string seconds(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
 } // namespace
 
 std::optional<std::string> studentNameProblem(const std::string& name)
@@ -92,20 +72,38 @@ std::string resultsCsv(const std::string& student, const ExerciseSession& sessio
 {
     std::string csv = "\xEF\xBB\xBF";
     csv += "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из\n";
-    const std::string who = field(trimmed(student)) + "," + std::to_string(session.variant()) + ",";
+    const std::string who = csvField(trimmed(student)) + "," + std::to_string(session.variant()) + ",";
     int number = 0;
     double totalSeconds = 0;
     for (const ExerciseRecord& record : session.records()) {
         totalSeconds += record.seconds;
         csv += who + std::to_string(++number) + "," + std::to_string(record.task.level) + "," +
-               field(taskText(record.task)) + "," +
-               field(record.answer ? answerText(record.task, *record.answer) : "пропущено") + "," +
-               field(rightAnswerText(record.task)) + "," + seconds(record.seconds) + "," +
+               csvField(taskText(record.task)) + "," +
+               csvField(record.answer ? answerText(record.task, *record.answer) : "пропущено") + "," +
+               csvField(rightAnswerText(record.task)) + "," + csvSeconds(record.seconds) + "," +
                std::to_string(record.verdict.points) + "," + std::to_string(PointsPerTask) + "\n";
     }
-    csv += who + ",," + field("Итого") + ",,," + seconds(totalSeconds) + "," + std::to_string(session.points()) + "," +
+    csv += who + ",," + csvField("Итого") + ",,," + csvSeconds(totalSeconds) + "," + std::to_string(session.points()) + "," +
            std::to_string(session.maxPoints()) + "\n";
     return csv;
+}
+
+std::string csvField(const std::string& text)
+{
+    std::string safe = text;
+    if (!safe.empty() && std::string("=+-@").find(safe.front()) != std::string::npos)
+        safe.insert(0, "'");
+    std::string quoted = "\"";
+    for (const char c : safe)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string csvSeconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
 }
 
 std::string resultsFileName(const std::string& student, int variant)

@@ -24,6 +24,13 @@ VariantParse parseVariant(const std::string& text);
 // it as UTF-8, a header row, a row a task and a total row.
 std::string resultsCsv(const std::string& student, const ExerciseSession& session);
 
+// A text as the results files write it: quoted, quotes doubled, and a text a spreadsheet would
+// take for a formula with an apostrophe before it, so that opening the file runs nothing a
+// student typed. The class's tables use it too.
+std::string csvField(const std::string& text);
+// Seconds with one decimal and a decimal point: "12.5".
+std::string csvSeconds(double seconds);
+
 // A file name for the results: "Иванова Анна, вариант 17.csv", with the characters that a file
 // dialog or a USB stick would misread replaced.
 std::string resultsFileName(const std::string& student, int variant);
