@@ -170,14 +170,27 @@ verdict = label_saying("Ошибок нет: принято кодовое сл�
 check(verdict is not None, "no label reads the received word's verdict")
 
 changes = []
+renamed_cells = []
 
 
 def heard_change(event):
     if event.type.startswith("object:text-changed:insert"):
         changes.append(str(event.any_data))
+    elif event.source is not None and event.source.getRoleName() == "table cell":
+        renamed_cells.append(event.source.name)
 
 
-pyatspi.Registry.registerEventListener(heard_change, "object:text-changed")
+def heard_once(what):
+    """Each text inserted since the last call came once: a reader says each change once, not
+    again for every edit the label made to reach it."""
+    pump(1)  # what a label sends late comes within this
+    repeated = {text: changes.count(text) for text in changes if changes.count(text) > 1}
+    check(not repeated, f"after {what} a reader hears the same text more than once: {repeated!r}")
+    changes.clear()
+
+
+change_kinds = ["object:text-changed", "object:property-change:accessible-name"]
+pyatspi.Registry.registerEventListener(heard_change, *change_kinds)
 words = find(lab, "table", "Кодовые слова цифр 0–9")
 check(words is not None, "the code words are not on the bus as a table: " +
       repr([(o.getRoleName(), o.name) for o in [find(lab, "filler", "Кодовые слова цифр 0–9")] if o is not None]))
@@ -188,18 +201,28 @@ check(corner is not None and corner.getRoleName() == "table cell" and corner.nam
       f"the first dot's cell: {(corner.getRoleName(), corner.name) if corner is not None else None!r}")
 words.queryComponent().grabFocus()
 keys("--repeat", "40", "Right")  # from the 0's top left dot to the 8's
+renamed_cells.clear()
 keys("space")
 pump(5, lambda: any(text.startswith("Расстояние кода d = 3") for text in changes))
 check(any(text.startswith("Расстояние кода d = 3") for text in changes),
       f"no change of the summary to d = 3 was heard, only {changes!r}")
+check(any(text.startswith("Цифры 6 и 8: расстояние 3") for text in changes),
+      f"no change of the closest pair's caption was heard, only {changes!r}")
+heard_once("a dot of the code words flipped")
+check(renamed_cells == ["цифра 8, ряд 1, столбец 1: горит, изменена"],
+      f"the flipped dot was told as {renamed_cells!r}, not once as the 8's first dot, lit and changed")
 received = find(lab, "table", "Принятое слово: щелчок или пробел вносит ошибку")
 check(received is not None, "the received word is not on the bus")
 received.queryComponent().grabFocus()
+renamed_cells.clear()
 keys("space")
 pump(5, lambda: any(text.startswith("Ошибка обнаружена") for text in changes))
 check(any(text.startswith("Ошибка обнаружена") for text in changes),
       f"no change of the verdict was heard, only {changes!r}")
-pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
+heard_once("a dot of the received word flipped")
+check(len(renamed_cells) == 1 and renamed_cells[0].startswith("принятое слово, ряд 1, столбец 1: "),
+      f"the received word's flipped dot was told as {renamed_cells!r}, not once")
+pyatspi.Registry.deregisterEventListener(heard_change, *change_kinds)
 
 # The tasks: a student fills in the start, answers through the spin box's value, and hears the
 # task, the dots of its glyphs and the verdict.
@@ -243,6 +266,7 @@ press(find(tasks, "push button", "Проверить"))
 pump(5, lambda: any(text.startswith("Верно. Цифры 1 и 7 различаются в 19\xa0точках") for text in changes))
 check(any(text.startswith("Верно. Цифры 1 и 7 различаются в 19\xa0точках") for text in changes),
       f"the verdict was not heard, only {changes!r}")
+heard_once("a task checked")
 pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 
 # The noise window: its summary is read as text, and the tallies' table is on the bus.

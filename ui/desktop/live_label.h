@@ -18,6 +18,9 @@ public:
     void setLiveText(const QString& text);
     // The text as a screen reader gets it.
     QString plainText() const;
+
+private:
+    void keepDocumentQuiet();
 };
 
 } // namespace tochkomer
