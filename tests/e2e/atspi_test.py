@@ -274,7 +274,11 @@ channel = open_from_main("ctrl+k", "Канал с шумом")
 summary = appears(channel, lambda o: o.getRoleName() == "label" and o.name.startswith("Проба при p = 0,01, зерно 1"))
 check(summary is not None, "the noise window's summary is not read")
 # The exact rates come a moment later, once the font's error patterns are counted.
+changes.clear()
+pyatspi.Registry.registerEventListener(heard_change, "object:text-changed")
 pump(20, lambda: "по формуле" in summary.queryText().getText(0, -1))
+heard_once("the exact rates arrived")
+pyatspi.Registry.deregisterEventListener(heard_change, "object:text-changed")
 spoken = summary.queryText().getText(0, -1)
 check("не обнаружена: принята другая цифра — " in spoken and "по формуле" in spoken,
       f"the summary does not give the undetected rate beside the formula's: {spoken!r}")
