@@ -101,7 +101,12 @@ TEST(PainterCanvas, BoardAtDesignWidthHasSevenPixelDiscsWithGreyRims)
 
 TEST(PainterCanvas, CopiedDiscsArePixelForPixelTheDrawnOnes)
 {
-    const TColor colors[] = {clWhite, clMedGray, clPurple, clRed, clBlue, clCream};
+    // Few enough pairs for the cache to keep them all, so that later paints copy what earlier
+    // ones made.
+    const TColor colors[] = {clWhite, clMedGray, clPurple, clRed, clBlue};
+    // One cache for all scales, as a board keeps its own when its window moves to a screen with
+    // another scale: a disc made for one scale is never the copy at another.
+    DiscImages discs;
     for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
         for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             SCOPED_TRACE("scale " + std::to_string(scale) + ", format " + std::to_string(int(format)));
@@ -127,7 +132,6 @@ TEST(PainterCanvas, CopiedDiscsArePixelForPixelTheDrawnOnes)
                 painter.end();
                 return image;
             };
-            DiscImages discs;
             const QImage drawn = paint(nullptr);
             const QImage copied = paint(&discs);
             ASSERT_EQ(drawn.size(), copied.size());
