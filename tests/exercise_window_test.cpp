@@ -494,24 +494,36 @@ TEST(SaveQuestion, ReturnSavesAndEscapeCancels)
     }
 }
 
-TEST_F(Exercises, ACancelledSaveKeepsTheAnswersAndTheRun)
+TEST_F(Exercises, ASaveCancelledOrFailedKeepsTheAnswersAndTheRun)
 {
+    QTemporaryDir folder;
+    const struct {
+        const char* what;
+        QString path; // what the file dialog answers; empty: Cancel
+        std::size_t messages; // the question, and a failure's message
+    } cases[] = {
+        {"the file dialog cancelled", QString{}, 1},
+        {"the save failing", folder.filePath(QStringLiteral("нет/Иванова Анна, вариант 17.csv")), 2},
+    };
     ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), 6);
     give(window, window.session()->current(), rightAnswer(window.session()->current()));
     const std::size_t answered = window.session()->records().size();
     part<QComboBox>(window, "FirstLevel").setCurrentIndex(0);
-    {
-        // "Сохранить" in the question, then Cancel in the file dialog.
-        testing::FileDialogAnswerer cancel;
-        testing::MessageBoxAnswerer save({}, QMessageBox::Save);
-        QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
-        EXPECT_EQ(save.seen.size(), 1u);
-        EXPECT_EQ(cancel.shown, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            // "Сохранить" in the question, then the file dialog's answer.
+            testing::FileDialogAnswerer choose(c.path);
+            testing::MessageBoxAnswerer save({}, QMessageBox::Save);
+            QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
+            EXPECT_EQ(save.seen.size(), c.messages);
+            EXPECT_EQ(choose.shown, 1);
+        }
+        ASSERT_NE(window.session(), nullptr);
+        EXPECT_EQ(window.session()->records().size(), answered) << "the answers were let go though nothing was saved";
+        EXPECT_EQ(window.session()->current().level, 6) << "a new run started though nothing was saved";
+        EXPECT_TRUE(window.hasUnsavedResults());
     }
-    ASSERT_NE(window.session(), nullptr);
-    EXPECT_EQ(window.session()->records().size(), answered) << "the answers were let go though the save was cancelled";
-    EXPECT_EQ(window.session()->current().level, 6) << "a new run started though the save was cancelled";
-    EXPECT_TRUE(window.hasUnsavedResults());
 }
 
 TEST_F(Exercises, ClosingTheProgramAsksAboutAnswersNotSaved)
