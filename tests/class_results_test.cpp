@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
 #include <variant>
 
 namespace tochkomer {
@@ -268,6 +270,158 @@ TEST(ClassResults, TheClassIsCountedByKindWithItsFlags)
                          std::to_string(decoding[2]) + "," + std::to_string(decoding[3]) + "\n"),
               std::string::npos)
         << kinds;
+}
+
+// Whatever a student can answer is read back from its text as that answer: every kind, with
+// numbers of one digit and more, zeros among them, and every decoding choice.
+TEST(ClassResults, EveryAnswerReadsBackFromItsText)
+{
+    const auto dots = [](std::initializer_list<int> numbers) {
+        Glyph glyph{};
+        for (int n : numbers)
+            glyph[std::size_t(n - 1)] = 1;
+        return glyph;
+    };
+    const int numbers[] = {0, 1, 9, 10, 20, 35, 100, 123456};
+    const Glyph dotSets[] = {dots({}), dots({1}), dots({10}), dots({1, 10, 20, 30, 35}), dots({2, 19, 33})};
+    const std::vector<DigitPair> pairLists[] = {{}, {{0, 1}}, {{0, 9}, {1, 0}, {8, 9}}};
+    std::vector<ExerciseAnswer> tried;
+    std::set<PowerQuestion> powers;
+    for (int variant : {1, 2, 3, 17, 42, 99999})
+        for (int level = FirstLevel; level <= LastLevel; ++level) {
+            const Exercise task = makeExercise(variant, level, 0);
+            std::vector<ExerciseAnswer> answers{rightAnswer(task)};
+            ExerciseAnswer answer;
+            switch (task.kind) {
+            case ExerciseKind::PairDistance:
+                for (int n : numbers) {
+                    answer.number = n;
+                    answers.push_back(answer);
+                }
+                break;
+            case ExerciseKind::DifferingDots:
+            case ExerciseKind::Design:
+                for (const Glyph& set : dotSets) {
+                    answer.dots = set;
+                    answers.push_back(answer);
+                }
+                break;
+            case ExerciseKind::SmallCode:
+                for (int n : numbers)
+                    for (const auto& pairs : pairLists) {
+                        answer.number = n;
+                        answer.pairs = pairs;
+                        answers.push_back(answer);
+                    }
+                break;
+            case ExerciseKind::DistancePower:
+                powers.insert(task.power);
+                for (int n : numbers) {
+                    answer.number = answer.detects = n;
+                    answer.corrects = n / 2;
+                    answers.push_back(answer);
+                }
+                break;
+            case ExerciseKind::Decoding:
+                for (int digit = -1; digit <= DecodesToTie; ++digit)
+                    for (int notices = -1; notices <= 1; ++notices) {
+                        answer.decodesTo = digit;
+                        answer.notices = notices;
+                        answers.push_back(answer);
+                    }
+                break;
+            }
+            for (const ExerciseAnswer& given : answers) {
+                const std::string text = answerText(task, given);
+                SCOPED_TRACE("variant " + std::to_string(variant) + ", level " + std::to_string(level) + ": «" + text + "»");
+                const std::optional<ExerciseAnswer> back = answerFromText(task, text);
+                ASSERT_TRUE(back.has_value()) << "the answer cannot be read back";
+                EXPECT_EQ(answerText(task, *back), text);
+                EXPECT_EQ(checkAnswer(task, *back).points, checkAnswer(task, given).points);
+            }
+        }
+    EXPECT_EQ(powers.size(), 3u) << "the variants above meet every question of what a distance gives";
+}
+
+// A student's tasks by hand: each a task of `variant` (level, serial) with its points, taking
+// `seconds` each.
+StudentResults student(const std::string& name, int variant, std::vector<std::tuple<int, int, int>> tasks,
+                       double seconds = 10)
+{
+    StudentResults results;
+    results.student = name;
+    results.file = name + ".csv";
+    results.variant = variant;
+    for (const auto& [level, serial, points] : tasks) {
+        RecheckedTask task;
+        task.task = makeExercise(variant, level, serial);
+        task.verdict.points = points;
+        task.seconds = seconds;
+        results.tasks.push_back(task);
+    }
+    return results;
+}
+
+TEST(ClassResults, TheHardestTasksAreThoseLeastOftenRightAndTheFlagsAreEachStudentsOwn)
+{
+    // Level 1 of variant 17: right for Анна and wrong for Борис; level 5: wrong for both, and
+    // wrong for Вера too in her own variant; level 3 right for everyone.
+    const ClassOverview overview =
+        classOverview({student("Петров Борис", 17, {{1, 0, 0}, {5, 0, 0}, {3, 0, 2}}, 12.5),
+                       student("Иванова Анна", 17, {{1, 0, 2}, {5, 0, 1}, {3, 0, 2}}),
+                       student("Сидорова Вера", 18, {{5, 0, 0}, {3, 0, 2}})},
+                      {});
+    ASSERT_EQ(overview.students.size(), 3u);
+    EXPECT_EQ(overview.students[0].student, "Иванова Анна") << "the class is listed by name";
+    EXPECT_TRUE(overview.students[0].variantShared);
+    EXPECT_TRUE(overview.students[1].variantShared);
+    EXPECT_FALSE(overview.students[2].variantShared) << "Вера's variant is hers alone";
+    for (const StudentResults& each : overview.students)
+        EXPECT_FALSE(each.sameStudentAgain) << each.student;
+
+    // Of equal shares right, the task more students met comes first; a task all got right is
+    // not hard.
+    const struct {
+        std::string text;
+        int attempts, right;
+    } hardest[] = {
+        {taskText(makeExercise(17, 5, 0)), 2, 0},
+        {taskText(makeExercise(18, 5, 0)), 1, 0},
+        {taskText(makeExercise(17, 1, 0)), 2, 1},
+    };
+    ASSERT_EQ(overview.hardest.size(), std::size(hardest));
+    for (std::size_t i = 0; i < std::size(hardest); ++i) {
+        SCOPED_TRACE("hardest task " + std::to_string(i + 1));
+        EXPECT_EQ(overview.hardest[i].text, hardest[i].text);
+        EXPECT_EQ(overview.hardest[i].attempts, hardest[i].attempts);
+        EXPECT_EQ(overview.hardest[i].right, hardest[i].right);
+    }
+
+    // Борис: 3 tasks, 2 of 6 points, 37,5 s.
+    EXPECT_NE(classTableCsv(overview).find("\"Петров Борис\",17,3,2,6,33,37.5,нет,"), std::string::npos)
+        << classTableCsv(overview);
+    const std::string kinds = byKindCsv(overview);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), '\n'), KindCount + 1) << kinds;
+}
+
+TEST(ClassResults, TheSummaryNamesTheFirstOfTheKindsLeastOftenRight)
+{
+    const struct {
+        const char* what;
+        std::vector<std::tuple<int, int, int>> tasks;
+        const char* ends;
+    } cases[] = {
+        {"two kinds never right", {{1, 0, 0}, {2, 0, 0}, {3, 0, 2}}, ", труднее всего — расстояние пары."},
+        {"one kind half right", {{1, 0, 2}, {5, 0, 1}}, ", труднее всего — декодирование."},
+        {"everything right", {{1, 0, 2}, {5, 0, 2}}, " %."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string summary = classSummary(classOverview({student("Иванова Анна", 17, c.tasks)}, {}));
+        EXPECT_TRUE(summary.ends_with(c.ends)) << summary;
+    }
+    EXPECT_EQ(percentOf(0, 0), 0) << "a student with no tasks counted";
+    EXPECT_EQ(percentOf(1, 6), 17);
 }
 
 } // namespace
