@@ -167,6 +167,23 @@ TEST(ClassResults, WhatAStudentEditsInTheFileIsMarkedAndTheReCheckCounts)
     EXPECT_FALSE(recheckResults("", content).totalEditedInFile);
 }
 
+// Names that the file must quote or guard against a spreadsheet's formulas are read back as
+// they were typed.
+TEST(ClassResults, ANameIsReadBackAsTyped)
+{
+    for (const std::string name : {"Иванова \"Аня\", 9 «Б»", "Петров, Борис", "=Сидорова", "-Кузнецов", "@Орлова", "+Ли"}) {
+        SCOPED_TRACE(name);
+        ExerciseSession session(3, FirstLevel);
+        session.answer(rightAnswer(session.current()), 4.5);
+        const std::string csv = resultsCsv(name, session);
+        const auto content = readResultsFile(csv);
+        const auto* read = std::get_if<ResultsFileContent>(&content);
+        ASSERT_NE(read, nullptr) << csv;
+        EXPECT_EQ(read->student, name);
+        EXPECT_FALSE(recheckResults("", *read).editedInFile());
+    }
+}
+
 TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
 {
     const SavedRun run;
@@ -191,6 +208,10 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
         {"a file cut inside a letter", run.csv.substr(0, run.csv.find("Иванова") + 1), 0, "на середине буквы"},
         {"another program's file", "Фамилия,Оценка\nИванов,5\n", 1, "не файл результатов"},
         {"no tasks", header + "\"Иванова Анна\",17,,,\"Итого\",,,0.0,0,0\n", 0, "ни одного задания"},
+        {"a time that is not a number", edited(run.csv, ",10.2,", ",десять,"), 2, "должны быть числами"},
+        // A line break inside quotes keeps the count of lines: the second task is on line 4.
+        {"a level that does not exist after a task of two lines",
+         edited(edited(run.csv, "Сколько", "Сколько\n"), ",17,2,1,", ",17,2,9,"), 4, "нет такого уровня"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
