@@ -11,7 +11,9 @@
 
 #include <QAbstractItemModel>
 #include <QChartView>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -223,6 +225,46 @@ TEST_F(ClassResults, TheTasksWindowOpensItAndStudentsSortByPercent)
         EXPECT_LE(percent, last) << "row " << row << " out of order";
         last = percent;
     }
+}
+
+// Files dropped on the window are read; the class is listed as in a class register whatever the
+// machine's locale (no Ё before А, no small letter after every capital), under its headings.
+TEST_F(ClassResults, DroppedFilesAreReadAndTheClassIsListedAlphabetically)
+{
+    ClassResultsWindow& window = openResults();
+    EXPECT_TRUE(window.acceptDrops());
+    const ExerciseSession run = runOf(17, 5);
+    QMimeData files;
+    QList<QUrl> urls;
+    for (const char* name : {"Жукова Ия", "Ёлкина Яна", "егоров Иван", "Абрамов Лев", "Ермакова Ася"}) {
+        const QString path = folder_.filePath(QString::fromUtf8(name) + QStringLiteral(".csv"));
+        ASSERT_TRUE(writeFile(path, resultsCsv(name, run)));
+        urls += QUrl::fromLocalFile(path);
+    }
+    files.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the window refuses files dragged onto it";
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+
+    const QAbstractItemModel& table = *part<QTableView>(window, "ClassTable").model();
+    const QStringList expected{QStringLiteral("Абрамов Лев"), QStringLiteral("егоров Иван"), QStringLiteral("Ёлкина Яна"),
+                               QStringLiteral("Ермакова Ася"), QStringLiteral("Жукова Ия")};
+    QStringList shown, saved;
+    for (int row = 0; row < table.rowCount(); ++row)
+        shown += cellText(table, row, ClassTableModel::Student);
+    for (const StudentResults& student : window.overview().students)
+        saved += QString::fromStdString(student.student);
+    EXPECT_EQ(shown, expected) << "the table";
+    EXPECT_EQ(saved, expected) << "the saved table and the report";
+
+    QStringList headings;
+    for (int column = 0; column < table.columnCount(); ++column)
+        headings += table.headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Ученик"), QStringLiteral("Вариант"), QStringLiteral("Заданий"),
+                                     QStringLiteral("Баллы"), QStringLiteral("Процент"), QStringLiteral("Время"),
+                                     QStringLiteral("Отметки")}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tasks/class_results.h"
 
+#include "engine/common/alphabetical_order.h"
 #include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
@@ -203,7 +204,7 @@ ClassOverview classOverview(std::vector<StudentResults> students, std::vector<Un
     ClassOverview overview;
     // A class list's order: by name, then by file.
     std::stable_sort(students.begin(), students.end(), [](const StudentResults& a, const StudentResults& b) {
-        return std::tie(a.student, a.file) < std::tie(b.student, b.file);
+        return a.student != b.student ? alphabeticallyBefore(a.student, b.student) : a.file < b.file;
     });
     std::map<std::string, int> byName;
     std::map<int, std::vector<std::string>> namesByVariant;

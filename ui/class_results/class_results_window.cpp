@@ -115,7 +115,6 @@ void ClassResultsWindow::buildTabs()
 {
     sortedStudents_.setSourceModel(&students_);
     sortedStudents_.setSortRole(ClassTableModel::SortRole);
-    sortedStudents_.setSortLocaleAware(true);
     setupTable(studentTable_, "ClassTable", QStringLiteral("Ученики"));
     studentTable_.setModel(&sortedStudents_);
     studentTable_.setSortingEnabled(true);

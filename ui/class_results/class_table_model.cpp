@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_results/class_table_model.h"
 
-#include <QLocale>
+#include "engine/common/alphabetical_order.h"
+
 #include <QStringList>
 
 namespace tochkomer {
@@ -45,7 +46,9 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
     const int percent = percentOf(student.points(), student.maxPoints());
     if (role == SortRole) {
         switch (index.column()) {
-        case Student: return QString::fromStdString(student.student);
+        // The class list's own order, the same on every machine: the collation of a locale
+        // left unset would put Ё before А.
+        case Student: return QString::fromStdString(alphabeticalKey(student.student) + '\x01' + student.student);
         case Variant: return student.variant;
         case Tasks: return int(student.tasks.size());
         case Points: return student.points();
@@ -61,7 +64,6 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
         return QString::fromStdString(student.file);
     if (role != Qt::DisplayRole)
         return {};
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
     switch (index.column()) {
     case Student: return QString::fromStdString(student.student);
     case Variant: return student.variant;
