@@ -38,12 +38,20 @@ TEST(ExerciseCheck, EachKindMarksRightPartlyRightAndWrongAnswers)
     EXPECT_EQ(dotVerdict.extra, extra);
     EXPECT_EQ(dotVerdict.points, 0);
 
-    const Exercise code = makeExercise(99999, 3, 0);  // d = 2 at 6–8 and 8–9
-    ExerciseAnswer pairs = rightAnswer(code);
-    std::reverse(pairs.pairs.begin(), pairs.pairs.end());
-    std::swap(pairs.pairs[0].first, pairs.pairs[0].second);
-    pairs.pairs.push_back(pairs.pairs[1]);
-    EXPECT_EQ(checkAnswer(code, pairs).points, PointsPerTask) << "pairs in any order and direction, repeated";
+    // d = 7 at 0–9 and 4–7 (a pair listed first has the larger second digit), then d = 2 at
+    // 6–8 and 8–9; the second code is the one checked for half points below.
+    ExerciseAnswer pairs;
+    Exercise code;
+    for (int variant : {100, 99999}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        code = makeExercise(variant, 3, 0);
+        pairs = rightAnswer(code);
+        ASSERT_EQ(pairs.pairs.size(), 2u);
+        std::reverse(pairs.pairs.begin(), pairs.pairs.end());
+        std::swap(pairs.pairs[0].first, pairs.pairs[0].second);
+        pairs.pairs.push_back(pairs.pairs[1]);
+        EXPECT_EQ(checkAnswer(code, pairs).points, PointsPerTask) << "pairs in any order and direction, repeated";
+    }
     pairs.pairs.pop_back();
     pairs.pairs.pop_back();
     const ExerciseVerdict halfPairs = checkAnswer(code, pairs);
@@ -122,7 +130,8 @@ TEST(ExerciseResults, NamesAndVariantsAreCheckedBeforeAnythingIsSaved)
     const std::pair<std::string, bool> names[] = {
         {"Иванова Анна", true},   {"  Пётр  ", true},      {"", false},          {"   ", false},
         {"7/Б Петров", false},    {"a\\b", false},         {"Анна\tИ.", false},  {"Анна\nИ.", false},
-        {"Анна\xC2\x85", false},  {"..", false},           {std::string(61, 'a'), false},
+        {"Анна\xC2\x85", false},  {"Анна\xC2\x80", false}, {"Анна\xC2\x9F", false}, {"Анна\xC2\xA0И.", true},
+        {"..", false},           {std::string(61, 'a'), false},
         {std::string(60, 'a'), true},
     };
     // The limit counts letters, as the name's box does, not bytes: 60 Cyrillic letters pass.
