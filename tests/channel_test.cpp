@@ -325,6 +325,22 @@ TEST(ChannelExperiment, EachFontGetsItsRunItsCurveAndItsExactRates)
     EXPECT_FALSE(runExperiment({{"программы", codeBookOf(Glyphs), {}}}, {0.7, 2000, 9}, 0)) << "bad parameters";
 }
 
+// The figures file writes a rate with as many significant digits as asked, never in exponent
+// form, and no zeros trailing.
+TEST(ChannelReport, RatesAreWrittenToTheirSignificantDigits)
+{
+    const struct {
+        double value;
+        int significant;
+        const char* written;
+    } cases[] = {
+        {0.0123456, 3, "0.0123"}, {2.90007e-5, 6, "0.0000290007"}, {0.703448, 2, "0.7"},
+        {123.456, 3, "123"},      {0.5, 10, "0.5"},                {0, 6, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainDecimal(c.value, c.significant), c.written) << c.value << " to " << c.significant;
+}
+
 TEST(ChannelReport, IntervalsHoldTheShareAndTheFileHasARowPerOutcome)
 {
     const struct {
