@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/common/alphabetical_order.h"
 
-#include <tuple>
-
 namespace tochkomer {
 
 std::string alphabeticalKey(const std::string& text)
 {
     std::string key;
-    key.reserve(text.size());
+    key.reserve(2 * text.size() + 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
@@ -29,12 +27,7 @@ std::string alphabeticalKey(const std::string& text)
             key += char(byte);
         }
     }
-    return key;
-}
-
-bool alphabeticallyBefore(const std::string& a, const std::string& b)
-{
-    return std::make_tuple(alphabeticalKey(a), std::cref(a)) < std::make_tuple(alphabeticalKey(b), std::cref(b));
+    return key + '\x01' + text;
 }
 
 } // namespace tochkomer

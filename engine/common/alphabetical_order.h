@@ -5,12 +5,10 @@
 
 namespace tochkomer {
 
-// A key under which UTF-8 names sort as in a class list, whatever the machine's locale: byte
-// order puts Ё before А and every lower-case letter after every capital. The key folds case and
-// takes Ё for Е; names equal under it keep their own order after it.
+// A key under which UTF-8 names sort as in a class register, whatever the machine's locale:
+// byte order puts Ё before А and every lower-case letter after every capital. The key folds case
+// and takes Ё for Е, then holds the name itself, so that names alike under the folding still
+// keep an order of their own. (Names hold no control characters; the two parts are parted by one.)
 std::string alphabeticalKey(const std::string& text);
-
-// Whether `a` comes before `b` in a class list.
-bool alphabeticallyBefore(const std::string& a, const std::string& b);
 
 } // namespace tochkomer

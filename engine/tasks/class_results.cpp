@@ -204,7 +204,8 @@ ClassOverview classOverview(std::vector<StudentResults> students, std::vector<Un
     ClassOverview overview;
     // A class list's order: by name, then by file.
     std::stable_sort(students.begin(), students.end(), [](const StudentResults& a, const StudentResults& b) {
-        return a.student != b.student ? alphabeticallyBefore(a.student, b.student) : a.file < b.file;
+        return std::make_tuple(alphabeticalKey(a.student), std::cref(a.file)) <
+               std::make_tuple(alphabeticalKey(b.student), std::cref(b.file));
     });
     std::map<std::string, int> byName;
     std::map<int, std::vector<std::string>> namesByVariant;

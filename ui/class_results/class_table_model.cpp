@@ -48,7 +48,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         // The class list's own order, the same on every machine: the collation of a locale
         // left unset would put Ё before А.
-        case Student: return QString::fromStdString(alphabeticalKey(student.student) + '\x01' + student.student);
+        case Student: return QString::fromStdString(alphabeticalKey(student.student));
         case Variant: return student.variant;
         case Tasks: return int(student.tasks.size());
         case Points: return student.points();
