@@ -14,6 +14,6 @@ ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DTOCHKOMER_SANITIZE=ON -DTOCHKOMER_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$root/build-sanitize"
 ASAN_OPTIONS=detect_leaks=1 \
-LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$(nproc)"

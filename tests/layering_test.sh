@@ -77,8 +77,61 @@ while IFS= read -r hit; do
     faults=$((faults + 1))
 done < <(grep -rn -E '^#include <Q' engine || true)
 
+# The tests mirror the sources: tests/engine/tasks/ tests engine/tasks/, tests/ui/lab/ tests
+# ui/lab/. A test may include what the code it tests may include, and the tests' own support/;
+# a window's tests reach another folder's window as a user does, not by its header. The tests
+# of the whole program (tests/ui/ itself) and support/ may include anything.
+while IFS= read -r dir; do
+    case $dir in
+        tests|tests/support|tests/e2e|tests/engine|tests/ui) continue ;;
+    esac
+    if [ ! -d "${dir#tests/}" ]; then
+        echo "layering: $dir/ mirrors no folder of the sources (${dir#tests/}/ does not exist)"
+        faults=$((faults + 1))
+    fi
+done < <(find tests -type d | sort)
+
+while IFS= read -r file; do
+    folder=$(dirname "${file#tests/}")
+    while IFS=: read -r line text; do
+        target=$(sed -E 's/^#include "([^"]+)".*/\1/' <<<"$text")
+        case $target in support/*) continue ;; esac
+        fault=""
+        case $folder in
+            engine/*)
+                to=$(cut -d/ -f2 <<<"$target")
+                to_rank=$(engine_rank "$to")
+                own=$(engine_rank "${folder#engine/}")
+                if [ "${target%%/*}" != engine ] || [ -z "$to_rank" ]; then
+                    fault="is not a folder of the engine"
+                elif [ "$to" != "${folder#engine/}" ] && [ "$to_rank" -ge "$own" ]; then
+                    fault="is from a layer not below $folder/"
+                fi ;;
+            ui/*)
+                own_folder=${folder#ui/}
+                case $target in
+                    engine/*) ;;
+                    Menu.h|Unit3.h) fault="is from the layer above $folder/" ;;
+                    */*)
+                        to=${target%%/*}
+                        if [ "$to" != "$own_folder" ] && [ "$(rank "$to")" -ge "$(rank "$own_folder")" ]; then
+                            fault="is from a layer not below $folder/"
+                        fi ;;
+                esac ;;
+        esac
+        if [ -n "$fault" ]; then
+            echo "layering: $file:$line includes \"$target\", which $fault"
+            faults=$((faults + 1))
+        fi
+    done < <(grep -n '^#include "' "$file" || true)
+    if [[ $folder == engine/* ]] && grep -qn -E '^#include <Q' "$file"; then
+        echo "layering: $file tests the engine and must not use Qt"
+        faults=$((faults + 1))
+    fi
+done < <(find tests/engine tests/ui -name '*.h' -o -name '*.cpp' | sort)
+
 if [ "$faults" -gt 0 ]; then
     echo "layering: $faults include(s) break the layers"
     exit 1
 fi
-echo "layering: every include in ui/ and engine/ points to its own folder or a layer below"
+echo "layering: every include in ui/, engine/ and their tests points to its own folder or a layer below"

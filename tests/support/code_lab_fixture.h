@@ -17,6 +17,16 @@ T* findWindow()
     return nullptr;
 }
 
+// The top-level window whose class is named so, or none: a window's tests reach another folder's
+// window as a user does, by its shortcut, without including it.
+inline QWidget* findWindowOfClass(const char* className)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qstrcmp(window->metaObject()->className(), className) == 0)
+            return window;
+    return nullptr;
+}
+
 inline CodeLabWindow* findLab()
 {
     return findWindow<CodeLabWindow>();

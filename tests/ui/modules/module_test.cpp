@@ -4,7 +4,6 @@
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
 
-#include "exercises/exercise_window.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -65,7 +64,7 @@ TEST_F(Modules, AMissingModuleIsNamedAndTheRestWorksThenTheBuiltOneOpens)
     Form1.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
     pressKey(Qt::Key_E, Qt::ControlModifier);
-    auto* tasks = testing::findWindow<ExerciseWindow>();
+    auto* tasks = testing::findWindowOfClass("tochkomer::ExerciseWindow");
     ASSERT_NE(tasks, nullptr);
     {
         MessageBoxAnswerer answerer;

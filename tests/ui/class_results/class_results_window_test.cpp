@@ -7,7 +7,6 @@
 #include "class_results/class_results_window.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
-#include "exercises/exercise_window.h"
 
 #include <QAbstractItemModel>
 #include <QChartView>
@@ -210,7 +209,7 @@ TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
 TEST_F(ClassResults, TheTasksWindowOpensItAndStudentsSortByPercent)
 {
     pressKey(Qt::Key_E, Qt::ControlModifier);
-    auto* tasks = testing::findWindow<ExerciseWindow>();
+    auto* tasks = testing::findWindowOfClass("tochkomer::ExerciseWindow");
     ASSERT_NE(tasks, nullptr);
     QTest::mouseClick(&part<QPushButton>(*tasks, "ClassResults"), Qt::LeftButton);
     auto* window = testing::findWindow<ClassResultsWindow>();

@@ -10,7 +10,6 @@
 #include "channel/channel_texts.h"
 #include "channel/channel_window.h"
 #include "channel/transmission_glyphs.h"
-#include "exercises/exercise_window.h"
 #include "engine/channel/channel_report.h"
 #include "engine/channel/decoding_census.h"
 #include "engine/code/font_file.h"
@@ -309,7 +308,7 @@ TEST_F(Channel, CtrlLEAndKOpenTheirWindowsFromEveryWindow)
     Form1.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
     pressKey(Qt::Key_E, Qt::ControlModifier);
-    QWidget* tasks = testing::findWindow<ExerciseWindow>();
+    QWidget* tasks = testing::findWindowOfClass("tochkomer::ExerciseWindow");
     ASSERT_NE(tasks, nullptr) << "Ctrl+E opened no tasks window";
     Form1.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
