@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A thousand students' results files read from disk, every task checked again, and the class
-// counted: what "Итоги класса" does when a teacher opens a folder of a large school's files.
-#include "engine/tasks/class_results.h"
+// A large school's results files read from disk, every task checked again, and the class
+// counted: what "Итоги класса" does when a teacher opens a folder of them, with the heap that
+// the class then keeps (the files' results and the overview the window shows).
+#include "engine/tasks/class_files.h"
 #include "engine/tasks/exercise_results.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,8 +16,6 @@
 namespace {
 
 using namespace tochkomer;
-
-constexpr int Files = 1000;
 
 // A run with every task answered right but every fourth one answered with nothing.
 std::string resultsOf(int variant)
@@ -25,34 +26,68 @@ std::string resultsOf(int variant)
     return resultsCsv("Ученик " + std::to_string(variant), session);
 }
 
-void BM_ClassResults(benchmark::State& bench)
+std::vector<std::filesystem::path> writeClass(const std::filesystem::path& folder, int files)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tochkomer-class-bench";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::vector<std::filesystem::path> paths;
-    for (int i = 0; i < Files; ++i) {
+    for (int i = 0; i < files; ++i) {
         paths.push_back(folder / ("ученик " + std::to_string(i) + ".csv"));
         std::ofstream(paths.back(), std::ios::binary) << resultsOf(1 + i * 97 % LastVariant);
     }
-    for (auto _ : bench) {
-        std::vector<StudentResults> students;
-        std::vector<UnreadFile> unread;
-        for (const auto& path : paths) {
-            std::ifstream file(path, std::ios::binary);
-            std::stringstream bytes;
-            bytes << file.rdbuf();
-            const auto content = readResultsFile(bytes.str());
-            if (const auto* read = std::get_if<ResultsFileContent>(&content))
-                students.push_back(recheckResults(path.filename().string(), *read));
-            else
-                unread.push_back({path.filename().string(), std::get<ResultsFileFault>(content)});
-        }
-        benchmark::DoNotOptimize(classOverview(std::move(students), std::move(unread)));
-    }
-    std::filesystem::remove_all(folder);
-    bench.counters["files"] = Files;
+    return paths;
 }
 
-BENCHMARK(BM_ClassResults)->Name("Class results/1000 files read and checked again")->Unit(benchmark::kMillisecond);
+std::string bytesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void BM_ClassResults(benchmark::State& bench)
+{
+    const int files = int(bench.range(0));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tochkomer-class-bench";
+    const std::vector<std::filesystem::path> paths = writeClass(folder, files);
+    std::size_t kept = 0;
+    for (auto _ : bench) {
+        const std::size_t before = mallinfo2().uordblks;
+        {
+            ClassFiles read;
+            for (const auto& path : paths)
+                read.put(path.string(), {}, resultsOfFile(path.filename().string(), bytesOf(path)));
+            const ClassOverview overview = read.overview();
+            kept = mallinfo2().uordblks - before;
+            benchmark::DoNotOptimize(overview);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    bench.counters["files"] = files;
+    bench.counters["heap_kept_bytes"] = double(kept);
+    bench.counters["heap_per_student_bytes"] = double(kept) / files;
+}
+
+// A class counted again after one more file arrives: only that file is read.
+void BM_ClassOneFileMore(benchmark::State& bench)
+{
+    const int files = int(bench.range(0));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tochkomer-class-bench-more";
+    const std::vector<std::filesystem::path> paths = writeClass(folder, files);
+    ClassFiles read;
+    for (const auto& path : paths)
+        read.put(path.string(), {}, resultsOfFile(path.filename().string(), bytesOf(path)));
+    const std::string last = bytesOf(paths.back());
+    for (auto _ : bench) {
+        read.put("arrived.csv", {}, resultsOfFile("arrived.csv", last));
+        benchmark::DoNotOptimize(read.overview());
+    }
+    std::filesystem::remove_all(folder);
+    bench.counters["files"] = files;
+}
+
+BENCHMARK(BM_ClassResults)->Name("Class results/files read and checked again")->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassOneFileMore)->Name("Class results/one file more, class counted again")->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

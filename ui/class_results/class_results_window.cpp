@@ -31,7 +31,9 @@ namespace {
 
 const QString FolderKey = QStringLiteral("class/folder");
 const QString CsvFilter = QStringLiteral("Таблица CSV (*.csv)");
-constexpr qint64 LargestFile = 4 << 20; // far beyond any run's results
+constexpr int SettleMs = 500;      // a file unchanged this long is taken as whole
+constexpr int SettleLookMs = 200;  // how often a file still being written is looked at
+constexpr int RescanMs = 3000;     // a network share may not tell of changes at all
 
 void setupButton(QPushButton& button, const char* name)
 {
@@ -64,10 +66,13 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       openFiles_(QStringLiteral("&Открыть результаты…")),
       openFolder_(QStringLiteral("Открыть &папку…")),
+      watch_(QStringLiteral("С&ледить за папкой…")),
+      unwatch_(QStringLiteral("&Не следить")),
       saveTable_(QStringLiteral("&Сохранить таблицу…")),
       saveKinds_(QStringLiteral("Сохранить по в&идам…")),
       saveReport_(QStringLiteral("От&чёт PDF…")),
-      mnemonics_(*this, {&openFiles_, &openFolder_, &saveTable_, &saveKinds_, &saveReport_})
+      stop_(QStringLiteral("&Остановить")),
+      mnemonics_(*this, {&openFiles_, &openFolder_, &watch_, &unwatch_, &saveTable_, &saveKinds_, &saveReport_, &stop_})
 {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("ClassResultsWindow"));
@@ -78,32 +83,85 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
 
     setupButton(openFiles_, "OpenResults");
     setupButton(openFolder_, "OpenFolder");
+    setupButton(watch_, "WatchFolder");
+    setupButton(unwatch_, "StopWatching");
+    setupButton(stop_, "StopReading");
+    watch_.setToolTip(QStringLiteral("Добавлять файлы результатов, как только ученики сохранят их в эту папку"));
+    unwatch_.hide();
     setupButton(saveTable_, "SaveClassTable");
     setupButton(saveKinds_, "SaveByKind");
     setupButton(saveReport_, "SaveReport");
     openFiles_.setToolTip(QStringLiteral("Файлы результатов учеников; их можно и перетащить в это окно"));
     connect(&openFiles_, &QPushButton::clicked, this, &ClassResultsWindow::chooseFiles);
     connect(&openFolder_, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
+    connect(&watch_, &QPushButton::clicked, this, &ClassResultsWindow::chooseWatchedFolder);
+    connect(&unwatch_, &QPushButton::clicked, this, [this] { watchFolder({}); });
+    connect(&stop_, &QPushButton::clicked, this, &ClassResultsWindow::stopReading);
     connect(&saveTable_, &QPushButton::clicked, this, &ClassResultsWindow::chooseClassTableFile);
     connect(&saveKinds_, &QPushButton::clicked, this, &ClassResultsWindow::chooseByKindFile);
     connect(&saveReport_, &QPushButton::clicked, this, &ClassResultsWindow::chooseReportFile);
 
+    progress_.setObjectName(QStringLiteral("ReadingProgress"));
+    progress_.setAccessibleName(QStringLiteral("Прочитано файлов"));
+    progress_.setFormat(QStringLiteral("%v из %m"));
+    progress_.hide();
+    stop_.hide();
+    status_.setObjectName(QStringLiteral("ReadingStatus"));
+    status_.setWordWrap(true);
+    status_.hide();
     summary_.setObjectName(QStringLiteral("ClassSummary"));
     summary_.setWordWrap(true);
     summary_.setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     buildTabs();
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {&openFiles_, &openFolder_})
+    for (QPushButton* button : {&openFiles_, &openFolder_, &watch_, &unwatch_})
         buttons->addWidget(button);
     buttons->addStretch();
     for (QPushButton* button : {&saveTable_, &saveKinds_, &saveReport_})
         buttons->addWidget(button);
+    auto* reading = new QHBoxLayout;
+    reading->addWidget(&progress_, 1);
+    reading->addWidget(&stop_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addLayout(reading);
+    layout->addWidget(&status_);
     layout->addWidget(&summary_);
     layout->addWidget(&tabs_, 1);
+
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ClassResultsWindow::lookAtWatchedFolder);
+    rescan_.setInterval(RescanMs);
+    connect(&rescan_, &QTimer::timeout, this, &ClassResultsWindow::lookAtWatchedFolder);
+    settleLook_.setSingleShot(true);
+    settleLook_.setInterval(SettleLookMs);
+    connect(&settleLook_, &QTimer::timeout, this, &ClassResultsWindow::lookAtWatchedFolder);
+    startReader();
     showOverview();
+}
+
+ClassResultsWindow::~ClassResultsWindow()
+{
+    reader_->stop(requests_);
+    readerThread_.quit();
+    readerThread_.wait();
+    if (reportWriter_)
+        reportWriter_->wait();
+}
+
+void ClassResultsWindow::startReader()
+{
+    reader_ = new ClassReader(SettleMs);
+    reader_->moveToThread(&readerThread_);
+    connect(&readerThread_, &QThread::finished, reader_, &QObject::deleteLater);
+    connect(reader_, &ClassReader::progress, this, &ClassResultsWindow::showProgress);
+    connect(reader_, &ClassReader::finished, this, &ClassResultsWindow::takeReading);
+    connect(reader_, &ClassReader::stillWriting, this, [this](bool any) {
+        if (any && !watched_.isEmpty())
+            settleLook_.start();
+    });
+    readerThread_.setObjectName(QStringLiteral("ClassReader"));
+    readerThread_.start();
 }
 
 QSize ClassResultsWindow::sizeHint() const
@@ -162,92 +220,129 @@ void ClassResultsWindow::buildTabs()
 
 void ClassResultsWindow::openPaths(const QStringList& paths)
 {
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            const QDir folder(path);
-            for (const QString& name : folder.entryList({QStringLiteral("*.csv"), QStringLiteral("*.CSV")}, QDir::Files, QDir::Name))
-                readFile(folder.filePath(name));
-        } else {
-            readFile(path);
-        }
-    }
-    showOverview();
+    readingUpTo_ = ++requests_;
+    QMetaObject::invokeMethod(reader_, [reader = reader_, paths, request = requests_] { reader->read(paths, request); });
 }
 
-void ClassResultsWindow::readFile(const QString& path)
+void ClassResultsWindow::watchFolder(const QString& folder)
 {
-    const QString name = QFileInfo(path).fileName();
-    const auto unread = [&](const QString& fault) {
-        files_[path] = UnreadFile{name.toStdString(), {0, fault.toStdString()}};
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unread(QStringLiteral("не открывается: %1").arg(file.errorString()));
-    if (file.size() > LargestFile)
-        return unread(QStringLiteral("слишком большой для файла результатов"));
-    const auto content = readResultsFile(file.readAll().toStdString());
-    if (const auto* fault = std::get_if<ResultsFileFault>(&content))
-        files_[path] = UnreadFile{name.toStdString(), *fault};
-    else
-        files_[path] = recheckResults(name.toStdString(), std::get<ResultsFileContent>(content));
+    if (!watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.directories());
+    watched_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+    unwatch_.setVisible(!watched_.isEmpty());
+    status_.setVisible(!watched_.isEmpty());
+    if (watched_.isEmpty()) {
+        rescan_.stop();
+        settleLook_.stop();
+        return;
+    }
+    watcher_.addPath(watched_);
+    rescan_.start();
+    status_.setLiveText(QStringLiteral("Слежу за папкой «%1»: файлы добавляются, как только их сохранят.").arg(watched_));
+    lookAtWatchedFolder();
+}
+
+void ClassResultsWindow::lookAtWatchedFolder()
+{
+    if (watched_.isEmpty())
+        return;
+    // A folder that came back after it was gone, or was made anew, is watched again.
+    if (watcher_.directories().isEmpty() && QFileInfo(watched_).isDir())
+        watcher_.addPath(watched_);
+    readingUpTo_ = ++requests_;
+    QMetaObject::invokeMethod(reader_, [reader = reader_, folder = watched_, request = requests_] { reader->look(folder, request); });
+}
+
+void ClassResultsWindow::stopReading()
+{
+    reader_->stop(requests_);
+}
+
+void ClassResultsWindow::showProgress(int request, int done, int total)
+{
+    if (request != readingUpTo_ || total == 0)
+        return;
+    progress_.setMaximum(total);
+    progress_.setValue(done);
+    progress_.show();
+    stop_.show();
+}
+
+void ClassResultsWindow::takeReading(int request, const ClassReading& reading)
+{
+    if (reading.overview) {
+        overview_ = reading.overview;
+        showOverview();
+    }
+    if (!watched_.isEmpty() && (!reading.added.isEmpty() || !reading.changed.isEmpty())) {
+        QStringList said;
+        if (!reading.added.isEmpty())
+            said += QStringLiteral("Добавлено: %1.").arg(reading.added.join(QStringLiteral(", ")));
+        if (!reading.changed.isEmpty())
+            said += QStringLiteral("Прочитано заново: %1.").arg(reading.changed.join(QStringLiteral(", ")));
+        status_.setLiveText(QStringLiteral("Слежу за папкой «%1». %2").arg(watched_, said.join(u' ')));
+    }
+    if (reading.stopped)
+        summary_.setLiveText(QStringLiteral("Чтение остановлено: прочитано %1 из %2. %3")
+                                 .arg(reading.read)
+                                 .arg(reading.found)
+                                 .arg(QString::fromStdString(classSummary(*overview_))));
+    if (request != readingUpTo_)
+        return;
+    readingUpTo_ = 0;
+    progress_.hide();
+    stop_.hide();
+    emit classRead();
 }
 
 void ClassResultsWindow::showOverview()
 {
-    std::vector<StudentResults> students;
-    std::vector<UnreadFile> unread;
-    for (const auto& [path, read] : files_) {
-        if (const auto* student = std::get_if<StudentResults>(&read))
-            students.push_back(*student);
-        else
-            unread.push_back(std::get<UnreadFile>(read));
-    }
-    overview_ = classOverview(std::move(students), std::move(unread));
-    students_.setStudents(overview_.students);
+    const ClassOverview& overview = *overview_;
+    students_.setStudents(overview_);
 
     kinds_.clear();
     kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Отчасти верно"),
                                       QStringLiteral("Неверно"), QStringLiteral("Пропущено")});
     for (int kind = 0; kind < KindCount; ++kind) {
         QList<QStandardItem*> row{item(QString::fromStdString(kindTitle(ExerciseKind(kind + 1))))};
-        for (int count : overview_.byKind[std::size_t(kind)])
+        for (int count : overview.byKind[std::size_t(kind)])
             row << item(QString::number(count), true);
         kinds_.appendRow(row);
     }
     // The header's height is known once it has its columns.
     kindTable_.setFixedHeight(kindTable_.horizontalHeader()->sizeHint().height() + kindTable_.verticalHeader()->length() +
                               2 * kindTable_.frameWidth());
-    showKindBars(*kindChart_.chart(), overview_);
+    showKindBars(*kindChart_.chart(), overview);
 
     hardest_.clear();
     hardest_.setHorizontalHeaderLabels({QStringLiteral("Верно решили"), QStringLiteral("Вид"), QStringLiteral("Задание")});
-    for (const HardTask& task : overview_.hardest)
+    for (const HardTask& task : overview.hardest)
         hardest_.appendRow({item(QStringLiteral("%1 из %2").arg(task.right).arg(task.attempts), true),
                             item(QString::fromStdString(kindTitle(task.kind))), item(QString::fromStdString(task.text))});
 
     unread_.clear();
     unread_.setHorizontalHeaderLabels({QStringLiteral("Файл"), QStringLiteral("Строка"), QStringLiteral("Что не так")});
-    for (const UnreadFile& file : overview_.unread)
+    for (const UnreadFile& file : overview.unread)
         unread_.appendRow({item(QString::fromStdString(file.file)),
                            item(file.fault.line > 0 ? QString::number(file.fault.line) : QStringLiteral("—"), true),
                            item(QString::fromStdString(file.fault.fault))});
-    tabs_.setTabText(3, overview_.unread.empty() ? QStringLiteral("&Не прочитано")
-                                                 : QStringLiteral("&Не прочитано (%1)").arg(overview_.unread.size()));
+    tabs_.setTabText(3, overview.unread.empty() ? QStringLiteral("&Не прочитано")
+                                                 : QStringLiteral("&Не прочитано (%1)").arg(overview.unread.size()));
 
-    const QString summary = QString::fromStdString(classSummary(overview_));
+    const QString summary = QString::fromStdString(classSummary(overview));
     summary_.setLiveText(summary);
     kindChart_.setAccessibleDescription(summary);
-    const bool any = !overview_.students.empty();
-    for (QPushButton* button : {&saveTable_, &saveKinds_, &saveReport_})
+    const bool any = !overview.students.empty();
+    for (QPushButton* button : {&saveTable_, &saveKinds_})
         button->setEnabled(any);
+    saveReport_.setEnabled(any && !reportWriter_);
 }
 
 void ClassResultsWindow::showStudent(int row)
 {
-    if (row < 0 || row >= int(overview_.students.size()))
+    if (row < 0 || row >= int(overview_->students.size()))
         return;
-    const StudentResults& student = overview_.students[std::size_t(row)];
+    const StudentResults& student = overview_->students[std::size_t(row)];
     QString html = QStringLiteral("<h3>%1, вариант %2: %3 из %4</h3>")
                        .arg(QString::fromStdString(student.student).toHtmlEscaped())
                        .arg(student.variant)
@@ -308,20 +403,21 @@ bool ClassResultsWindow::write(const QString& path, const std::string& text)
 
 bool ClassResultsWindow::saveClassTable(const QString& path)
 {
-    return write(path, classTableCsv(overview_));
+    return write(path, classTableCsv(*overview_));
 }
 
 bool ClassResultsWindow::saveByKind(const QString& path)
 {
-    return write(path, byKindCsv(overview_));
+    return write(path, byKindCsv(*overview_));
 }
 
-bool ClassResultsWindow::saveReport(const QString& path)
+void ClassResultsWindow::saveReport(const QString& path)
 {
-    // The chart drawn afresh at a size fit to print.
+    // The chart drawn afresh at a size fit to print, here, where charts may be drawn; the
+    // document laid out and written on a thread of its own.
     QChartView view;
     view.resize(900, 420);
-    showKindBars(*view.chart(), overview_);
+    showKindBars(*view.chart(), *overview_);
     QImage chart(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
     chart.setDevicePixelRatio(2);
     chart.fill(Qt::white);
@@ -329,23 +425,38 @@ bool ClassResultsWindow::saveReport(const QString& path)
         QPainter painter(&chart);
         view.render(&painter);
     }
-    if (const QString error = writeClassReport(path, overview_, chart, QDate::currentDate()); !error.isEmpty()) {
-        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
-        return false;
-    }
-    rememberFolder(FolderKey, path);
-    return true;
+    if (reportWriter_)
+        reportWriter_->wait();
+    auto error = std::make_shared<QString>();
+    reportWriter_ = QThread::create([path, chart, error, overview = overview_, date = QDate::currentDate()] {
+        *error = writeClassReport(path, *overview, chart, date);
+    });
+    saveReport_.setEnabled(false);
+    connect(reportWriter_, &QThread::finished, this, [this, path, error] {
+        reportWriter_->deleteLater();
+        reportWriter_ = nullptr;
+        saveReport_.setEnabled(!overview_->students.empty());
+        if (!error->isEmpty())
+            complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, *error));
+        else
+            rememberFolder(FolderKey, path);
+        emit reportWritten(path, *error);
+    });
+    reportWriter_->start();
 }
 
 QString ClassResultsWindow::saveFileName(const QString& title, const QString& name, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(this, title, QDir(rememberedFolder(FolderKey)).filePath(name), filter);
+    const QString path = QFileDialog::getSaveFileName(this, title, QDir(rememberedFolder(FolderKey)).filePath(name), filter);
+    activateWindow();
+    return path;
 }
 
 void ClassResultsWindow::chooseFiles()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Открыть результаты учеников"),
                                                             rememberedFolder(FolderKey), CsvFilter);
+    activateWindow(); // a screen reader's Tab speaks again at once
     if (paths.isEmpty())
         return;
     rememberFolder(FolderKey, paths.front());
@@ -356,10 +467,22 @@ void ClassResultsWindow::chooseFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка с результатами учеников"),
                                                              rememberedFolder(FolderKey));
+    activateWindow();
     if (folder.isEmpty())
         return;
     rememberFolder(FolderKey, QDir(folder).filePath(QStringLiteral("результаты.csv")));
     openPaths({folder});
+}
+
+void ClassResultsWindow::chooseWatchedFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка, куда ученики сохраняют результаты"),
+                                                             watched_.isEmpty() ? rememberedFolder(FolderKey) : watched_);
+    activateWindow();
+    if (folder.isEmpty())
+        return;
+    rememberFolder(FolderKey, QDir(folder).filePath(QStringLiteral("результаты.csv")));
+    watchFolder(folder);
 }
 
 void ClassResultsWindow::chooseClassTableFile()
@@ -388,6 +511,7 @@ void ClassResultsWindow::chooseReportFile()
 void ClassResultsWindow::complain(const QString& text)
 {
     QMessageBox::warning(this, windowTitle(), text);
+    activateWindow();
 }
 
 void ClassResultsWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -1,46 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "class_results/class_reader.h"
 #include "class_results/class_table_model.h"
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 
 #include <QChartView>
+#include <QFileSystemWatcher>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
-
-#include <map>
-#include <variant>
 
 namespace tochkomer {
 
 // "Итоги класса": the students' results files, each task made afresh from its variant and its
 // answer checked again; the class a student a row, the tasks by kind as a table and a chart,
 // the hardest tasks and the files that could not be read; the tables as CSV and the whole as a
-// PDF report.
+// PDF report. The files are read on a thread of their own, with progress and a way to stop; a
+// file already read is read again only when it has changed. A watched folder's files are added
+// as they arrive, each once it is whole.
 class ClassResultsWindow final : public QWidget {
     Q_OBJECT
 
 public:
     explicit ClassResultsWindow(QWidget* parent = nullptr);
+    ~ClassResultsWindow() override;
 
-    // Reads these files, and every .csv file in these folders; a file read again replaces what
-    // it said before.
+    // Starts reading these files, and every .csv file in these folders; a file read again
+    // replaces what it said before. classRead() tells when the class is counted again.
     void openPaths(const QStringList& paths);
-    const ClassOverview& overview() const { return overview_; }
+    // Follows the folder: each .csv file that arrives in it or changes is read once it has
+    // stopped growing; an empty path stops following.
+    void watchFolder(const QString& folder);
+    QString watchedFolder() const { return watched_; }
+    bool reading() const { return readingUpTo_ > 0; }
+    const ClassOverview& overview() const { return *overview_; }
     // One student's tasks, checked again, as a text with an explanation of each.
     void showStudent(int row);
 
     // Each says what went wrong in a message box; true on success.
     bool saveClassTable(const QString& path);
     bool saveByKind(const QString& path);
-    bool saveReport(const QString& path);
+    // Writes the report on a thread of its own; reportWritten() tells how it went.
+    void saveReport(const QString& path);
 
     QSize sizeHint() const override;
+
+signals:
+    // The files asked for so far are all read (or the reading stopped) and the class counted.
+    void classRead();
+    void reportWritten(const QString& path, const QString& error);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -48,10 +64,16 @@ protected:
 
 private:
     void buildTabs();
-    void readFile(const QString& path);
+    void startReader();
+    void stopReading();
+    void showProgress(int request, int done, int total);
+    void takeReading(int request, const ClassReading& reading);
+    void lookAtWatchedFolder();
     void showOverview();
+    void fitOnScreen();
     void chooseFiles();
     void chooseFolder();
+    void chooseWatchedFolder();
     void chooseClassTableFile();
     void chooseByKindFile();
     void chooseReportFile();
@@ -59,15 +81,28 @@ private:
     bool write(const QString& path, const std::string& text);
     void complain(const QString& text);
 
-    // What each file gave, by its path.
-    std::map<QString, std::variant<StudentResults, UnreadFile>> files_;
-    ClassOverview overview_;
+    std::shared_ptr<const ClassOverview> overview_ = std::make_shared<const ClassOverview>();
+    QThread readerThread_;
+    ClassReader* reader_ = nullptr; // lives on readerThread_
+    int requests_ = 0;
+    int readingUpTo_ = 0; // the last request not yet answered, 0 when none
+    QThread* reportWriter_ = nullptr;
+
+    QString watched_;
+    QFileSystemWatcher watcher_;
+    QTimer rescan_;     // for shares that do not tell of changes
+    QTimer settleLook_; // while a watched file is still being written
 
     QPushButton openFiles_;
     QPushButton openFolder_;
+    QPushButton watch_;
+    QPushButton unwatch_;
     QPushButton saveTable_;
     QPushButton saveKinds_;
     QPushButton saveReport_;
+    QProgressBar progress_;
+    QPushButton stop_;
+    LiveLabel status_;
     LiveLabel summary_;
     QTabWidget tabs_;
     ClassTableModel students_;

@@ -7,16 +7,16 @@
 
 namespace tochkomer {
 
-void ClassTableModel::setStudents(std::vector<StudentResults> students)
+void ClassTableModel::setStudents(std::shared_ptr<const ClassOverview> overview)
 {
     beginResetModel();
-    students_ = std::move(students);
+    overview_ = std::move(overview);
     endResetModel();
 }
 
 int ClassTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(students_.size());
+    return parent.isValid() ? 0 : int(students().size());
 }
 
 int ClassTableModel::columnCount(const QModelIndex& parent) const
@@ -42,7 +42,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const StudentResults& student = students_[std::size_t(index.row())];
+    const StudentResults& student = students()[std::size_t(index.row())];
     const int percent = percentOf(student.points(), student.maxPoints());
     if (role == SortRole) {
         switch (index.column()) {

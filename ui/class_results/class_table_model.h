@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+#include <memory>
+
 namespace tochkomer {
 
 // The class, a student's file a row: the name, the variant, the tasks done, the points and the
@@ -14,8 +16,9 @@ public:
     enum Column { Student, Variant, Tasks, Points, Percent, Time, Marks, ColumnCount };
     static constexpr int SortRole = Qt::UserRole;
 
-    void setStudents(std::vector<StudentResults> students);
-    const std::vector<StudentResults>& students() const { return students_; }
+    // The class's students, shared with the window that counted them rather than copied.
+    void setStudents(std::shared_ptr<const ClassOverview> overview);
+    const std::vector<StudentResults>& students() const { return overview_->students; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,7 +29,7 @@ public:
     static QString marks(const StudentResults& student);
 
 private:
-    std::vector<StudentResults> students_;
+    std::shared_ptr<const ClassOverview> overview_ = std::make_shared<const ClassOverview>();
 };
 
 } // namespace tochkomer

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -79,6 +80,14 @@ protected:
         return folder_.path();
     }
 
+    // Reads the paths as the window does, on its reading thread, and waits till the class is counted.
+    static void read(ClassResultsWindow& window, const QStringList& paths)
+    {
+        QSignalSpy read(&window, &ClassResultsWindow::classRead);
+        window.openPaths(paths);
+        EXPECT_TRUE(read.wait(60'000)) << "the class was never counted";
+    }
+
     static QString cellText(const QAbstractItemModel& model, int row, int column)
     {
         return model.index(row, column).data().toString();
@@ -100,7 +109,7 @@ TEST_F(ClassResults, AFolderOfFilesIsReadCheckedAgainAndCounted)
     EXPECT_EQ(testing::findWindow<ClassResultsWindow>(), nullptr) << "start-up made the class results window";
     ClassResultsWindow& window = openResults();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Итоги класса"));
-    window.openPaths({classFolder()});
+    read(window, {classFolder()});
 
     const QAbstractItemModel& table = *part<QTableView>(window, "ClassTable").model();
     ASSERT_EQ(table.rowCount(), 3);
@@ -160,14 +169,17 @@ TEST_F(ClassResults, AFolderOfFilesIsReadCheckedAgainAndCounted)
 TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
 {
     ClassResultsWindow& window = openResults();
-    window.openPaths({classFolder()});
+    read(window, {classFolder()});
     QTemporaryDir out;
     const QString table = out.filePath(QStringLiteral("класс.csv"));
     const QString kinds = out.filePath(QStringLiteral("виды.csv"));
     const QString report = out.filePath(QStringLiteral("отчёт.pdf"));
     ASSERT_TRUE(window.saveClassTable(table));
     ASSERT_TRUE(window.saveByKind(kinds));
-    ASSERT_TRUE(window.saveReport(report));
+    QSignalSpy written(&window, &ClassResultsWindow::reportWritten);
+    window.saveReport(report);
+    ASSERT_TRUE(written.wait(60'000)) << "the report was never written";
+    ASSERT_EQ(written.front().at(1).toString(), QString()) << "the report: " << written.front().at(1).toString().toStdString();
     EXPECT_EQ(readFile(table), QString::fromStdString(classTableCsv(window.overview())));
     EXPECT_EQ(readFile(kinds), QString::fromStdString(byKindCsv(window.overview())));
     EXPECT_TRUE(readFile(table).contains(QStringLiteral("\"Петров Борис\",17,")));
@@ -215,7 +227,7 @@ TEST_F(ClassResults, TheTasksWindowOpensItAndStudentsSortByPercent)
     auto* window = testing::findWindow<ClassResultsWindow>();
     ASSERT_NE(window, nullptr) << "the tasks window's button opened nothing";
     EXPECT_TRUE(window->isVisible());
-    window->openPaths({classFolder()});
+    read(*window, {classFolder()});
     auto& view = part<QTableView>(*window, "ClassTable");
     view.sortByColumn(ClassTableModel::Percent, Qt::DescendingOrder);
     int last = 101;
@@ -245,7 +257,9 @@ TEST_F(ClassResults, DroppedFilesAreReadAndTheClassIsListedAlphabetically)
     QApplication::sendEvent(&window, &enter);
     EXPECT_TRUE(enter.isAccepted()) << "the window refuses files dragged onto it";
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QSignalSpy read(&window, &ClassResultsWindow::classRead);
     QApplication::sendEvent(&window, &drop);
+    ASSERT_TRUE(read.wait(60'000)) << "the dropped files were never read";
 
     const QAbstractItemModel& table = *part<QTableView>(window, "ClassTable").model();
     const QStringList expected{QStringLiteral("Абрамов Лев"), QStringLiteral("егоров Иван"), QStringLiteral("Ёлкина Яна"),
