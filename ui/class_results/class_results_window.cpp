@@ -34,6 +34,7 @@ const QString CsvFilter = QStringLiteral("Таблица CSV (*.csv)");
 constexpr int SettleMs = 500;      // a file unchanged this long is taken as whole
 constexpr int SettleLookMs = 200;  // how often a file still being written is looked at
 constexpr int RescanMs = 3000;     // a network share may not tell of changes at all
+constexpr std::size_t LargestFittedClass = 300;
 
 void setupButton(QPushButton& button, const char* name)
 {
@@ -299,6 +300,10 @@ void ClassResultsWindow::showOverview()
 {
     const ClassOverview& overview = *overview_;
     students_.setStudents(overview_);
+    // Rows fit to their wrapped remarks cost a layout of every row: past a few hundred rows the
+    // window would stop answering for a while, so a large class gets rows of one height.
+    studentTable_.verticalHeader()->setSectionResizeMode(overview.students.size() > LargestFittedClass ? QHeaderView::Interactive
+                                                                                                   : QHeaderView::ResizeToContents);
 
     kinds_.clear();
     kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Отчасти верно"),

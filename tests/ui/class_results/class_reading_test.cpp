@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the class window reads: on a thread of its own while the program goes on answering, with
+// progress and a stop; only new and changed files; a watched folder's files as they arrive,
+// each once whole; and files and folders that cannot be read, with the reason.
+#include "support/code_lab_fixture.h"
+
+#include "class_results/class_results_window.h"
+#include "engine/tasks/exercise_results.h"
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QChartView>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace tochkomer {
+namespace {
+
+std::string resultsOf(const std::string& student, int variant)
+{
+    ExerciseSession session(variant, FirstLevel);
+    for (int i = 0; !session.finished(); ++i)
+        session.answer(rightAnswer(session.current()), 10);
+    return resultsCsv(student, session);
+}
+
+bool writeFile(const QString& path, const std::string& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+// Written whole under another name and renamed, as a program saving with care does.
+bool saveFile(const QString& path, const std::string& text)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
+           file.commit();
+}
+
+class ClassReading : public testing::CodeLab {
+protected:
+    ClassResultsWindow& openResults()
+    {
+        pressKey(Qt::Key_I, Qt::ControlModifier);
+        auto* window = testing::findWindow<ClassResultsWindow>();
+        EXPECT_NE(window, nullptr) << "Ctrl+I opened no class results window";
+        return *window;
+    }
+
+    static void read(ClassResultsWindow& window, const QStringList& paths)
+    {
+        QSignalSpy read(&window, &ClassResultsWindow::classRead);
+        window.openPaths(paths);
+        EXPECT_TRUE(read.wait(120'000)) << "the class was never counted";
+    }
+
+    static QStringList students(const ClassResultsWindow& window)
+    {
+        QStringList names;
+        for (const StudentResults& student : window.overview().students)
+            names += QString::fromStdString(student.student);
+        return names;
+    }
+
+    static QString unread(const ClassResultsWindow& window)
+    {
+        QStringList faults;
+        for (const UnreadFile& file : window.overview().unread)
+            faults += QString::fromStdString(file.file + ": " + file.fault.fault);
+        return faults.join(u'\n');
+    }
+
+    // Waits, the program running, until `done` holds or `ms` pass.
+    template <class Done>
+    static bool waitFor(Done done, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            QTest::qWait(20);
+        return done();
+    }
+
+    QTemporaryDir folder_;
+};
+
+// Ten thousand files: a timer of the main window keeps ticking all the while, never 100 ms
+// apart; the progress bar counts the files read of all; then the whole class is there.
+TEST_F(ClassReading, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
+{
+    constexpr int Files = 10'000;
+    const std::string run = resultsOf("Ученик", 17);
+    for (int i = 0; i < Files; ++i)
+        ASSERT_TRUE(writeFile(folder_.filePath(QStringLiteral("ученик %1.csv").arg(i)), run));
+    ClassResultsWindow& window = openResults();
+    auto& progress = part<QProgressBar>(window, "ReadingProgress");
+
+    QSignalSpy read(&window, &ClassResultsWindow::classRead);
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int ticks = 0, progressSeen = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &Form1, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++ticks;
+        if (progress.isVisible() && progress.value() > 0 && progress.value() < progress.maximum())
+            ++progressSeen;
+    });
+    clock.start();
+    tick.start();
+    window.openPaths({folder_.path()});
+    ASSERT_TRUE(read.wait(300'000)) << "the class was never counted";
+    QTest::qWait(50); // the table laid out and drawn, the timer still ticking: that time counts too
+    tick.stop();
+
+    EXPECT_GT(ticks, 10) << "the timer hardly ticked: was the window's thread busy?";
+    EXPECT_LT(longest, 100) << "the program did not answer for " << longest << " ms while the class was read";
+    EXPECT_GT(progressSeen, 0) << "no progress shown part-way";
+    EXPECT_EQ(progress.maximum(), Files);
+    EXPECT_FALSE(progress.isVisible()) << "the progress bar stays after the reading";
+    EXPECT_EQ(int(window.overview().students.size()), Files);
+}
+
+TEST_F(ClassReading, StopEndsTheReadingAndKeepsWhatWasRead)
+{
+    constexpr int Files = 3000;
+    const std::string run = resultsOf("Ученик", 17);
+    for (int i = 0; i < Files; ++i)
+        ASSERT_TRUE(writeFile(folder_.filePath(QStringLiteral("ученик %1.csv").arg(i)), run));
+    ClassResultsWindow& window = openResults();
+    QSignalSpy read(&window, &ClassResultsWindow::classRead);
+    window.openPaths({folder_.path()});
+    auto& progress = part<QProgressBar>(window, "ReadingProgress");
+    ASSERT_TRUE(waitFor([&] { return progress.value() > 0; }, 60'000)) << "no progress shown";
+    auto& stop = part<QPushButton>(window, "StopReading");
+    ASSERT_TRUE(stop.isVisible()) << "no «Остановить» while reading";
+    QTest::mouseClick(&stop, Qt::LeftButton);
+    ASSERT_TRUE(read.wait(60'000));
+    const int kept = int(window.overview().students.size());
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, Files) << "the stop came too late or did nothing";
+    EXPECT_TRUE(part<QLabel>(window, "ClassSummary").text().startsWith(QStringLiteral("Чтение остановлено: прочитано %1 из %2").arg(kept).arg(Files)))
+        << part<QLabel>(window, "ClassSummary").text().toStdString();
+    EXPECT_FALSE(stop.isVisible());
+
+    // Opened again, only the files not yet read are read.
+    QSignalSpy progressed(&window, &ClassResultsWindow::classRead);
+    read.clear();
+    window.openPaths({folder_.path()});
+    ASSERT_TRUE(read.wait(120'000));
+    EXPECT_EQ(progress.maximum(), Files - kept) << "files already read were read again";
+    EXPECT_EQ(int(window.overview().students.size()), Files);
+}
+
+// A file already read and not changed since is not read again when more files come: here its
+// bytes are replaced behind the window's back, its size and time kept, and it still counts as
+// before. A file whose time changed is read again.
+TEST_F(ClassReading, MoreFilesDoNotReadTheOthersAgain)
+{
+    const QString anna = folder_.filePath(QStringLiteral("анна.csv"));
+    const std::string annaRun = resultsOf("Иванова Анна", 17);
+    ASSERT_TRUE(writeFile(anna, annaRun));
+    ClassResultsWindow& window = openResults();
+    read(window, {anna});
+    ASSERT_EQ(students(window), QStringList{QStringLiteral("Иванова Анна")});
+
+    const QDateTime written = QFileInfo(anna).lastModified();
+    ASSERT_TRUE(writeFile(anna, std::string(annaRun.size(), 'x')));
+    {
+        QFile file(anna);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    const QString boris = folder_.filePath(QStringLiteral("борис.csv"));
+    ASSERT_TRUE(writeFile(boris, resultsOf("Петров Борис", 5)));
+    read(window, {folder_.path()});
+    EXPECT_EQ(students(window), (QStringList{QStringLiteral("Иванова Анна"), QStringLiteral("Петров Борис")}))
+        << "unread: " << unread(window).toStdString();
+
+    {
+        QFile file(anna);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written.addSecs(5), QFileDevice::FileModificationTime));
+    }
+    read(window, {folder_.path()});
+    EXPECT_EQ(students(window), QStringList{QStringLiteral("Петров Борис")});
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("анна.csv: "))) << unread(window).toStdString();
+}
+
+// A watched folder: a file copied in and a file rewritten in it are read and said; a file
+// being written bit by bit is neither read nor called broken until it is whole.
+TEST_F(ClassReading, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
+{
+    ClassResultsWindow& window = openResults();
+    auto& watch = part<QPushButton>(window, "WatchFolder");
+    EXPECT_EQ(watch.text().remove(u'&'), QStringLiteral("Следить за папкой…"));
+    window.watchFolder(folder_.path());
+    auto& status = part<QLabel>(window, "ReadingStatus");
+    EXPECT_TRUE(status.isVisible());
+
+    ASSERT_TRUE(saveFile(folder_.filePath(QStringLiteral("анна.csv")), resultsOf("Иванова Анна", 17)));
+    ASSERT_TRUE(waitFor([&] { return students(window).contains(QStringLiteral("Иванова Анна")); }, 20'000))
+        << "a file copied into the watched folder was not taken";
+    EXPECT_TRUE(status.text().contains(QStringLiteral("Добавлено: анна.csv"))) << status.text().toStdString();
+
+    // Rewritten in place, as a plain save does: no rename for the folder to tell of.
+    ASSERT_TRUE(writeFile(folder_.filePath(QStringLiteral("анна.csv")), resultsOf("Иванова Анна", 18)));
+    ASSERT_TRUE(waitFor([&] { return !window.overview().students.empty() && window.overview().students[0].variant == 18; }, 20'000))
+        << "a file rewritten in the watched folder was not read again";
+    EXPECT_TRUE(status.text().contains(QStringLiteral("Прочитано заново: анна.csv"))) << status.text().toStdString();
+
+    const std::string boris = resultsOf("Петров Борис", 5);
+    const QString borisFile = folder_.filePath(QStringLiteral("борис.csv"));
+    QFile growing(borisFile);
+    ASSERT_TRUE(growing.open(QIODevice::WriteOnly));
+    const std::size_t step = boris.size() / 8;
+    for (std::size_t at = 0; at + step < boris.size(); at += step) {
+        ASSERT_EQ(growing.write(boris.data() + at, qint64(step)), qint64(step));
+        growing.flush();
+        QTest::qWait(150);
+        EXPECT_FALSE(students(window).contains(QStringLiteral("Петров Борис"))) << "read before it was whole";
+        EXPECT_FALSE(unread(window).contains(QStringLiteral("борис.csv"))) << "called broken while still written: "
+                                                                             << unread(window).toStdString();
+    }
+    const std::size_t written = boris.size() / step * step - (boris.size() % step == 0 ? step : 0);
+    growing.write(boris.data() + written, qint64(boris.size() - written));
+    growing.close();
+    ASSERT_TRUE(waitFor([&] { return students(window).contains(QStringLiteral("Петров Борис")); }, 20'000))
+        << "the file once whole was not taken; unread: " << unread(window).toStdString();
+    EXPECT_TRUE(unread(window).isEmpty()) << unread(window).toStdString();
+
+    window.watchFolder({});
+    EXPECT_FALSE(status.isVisible());
+}
+
+// What cannot be read is listed with the reason, not shown as an empty class.
+TEST_F(ClassReading, FoldersAndFilesThatCannotBeReadSayWhy)
+{
+    ClassResultsWindow& window = openResults();
+    const QString gone = folder_.filePath(QStringLiteral("5 Б"));
+    const QString goneFile = folder_.filePath(QStringLiteral("ушёл.csv"));
+    const QString notAFolder = folder_.filePath(QStringLiteral("список.txt"));
+    ASSERT_TRUE(writeFile(notAFolder, "не папка"));
+    read(window, {gone, goneFile});
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("5 Б: папка недоступна: её нет"))) << unread(window).toStdString();
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("ушёл.csv: файл исчез"))) << unread(window).toStdString();
+    EXPECT_TRUE(part<QTabWidget>(window, "ClassTabs").tabText(3).contains(QStringLiteral("(2)")))
+        << part<QTabWidget>(window, "ClassTabs").tabText(3).toStdString();
+
+    // The folder made after all: it is read, and no longer listed.
+    ASSERT_TRUE(QDir().mkpath(gone));
+    ASSERT_TRUE(writeFile(QDir(gone).filePath(QStringLiteral("анна.csv")), resultsOf("Иванова Анна", 17)));
+    read(window, {gone});
+    EXPECT_EQ(students(window), QStringList{QStringLiteral("Иванова Анна")});
+    EXPECT_FALSE(unread(window).contains(QStringLiteral("5 Б"))) << unread(window).toStdString();
+
+    QSignalSpy counted(&window, &ClassResultsWindow::classRead);
+    window.watchFolder(notAFolder);
+    ASSERT_TRUE(counted.wait(20'000));
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("список.txt: это файл, а не папка"))) << unread(window).toStdString();
+    window.watchFolder({});
+}
+
+TEST_F(ClassReading, AFileWithoutTheRightToReadItSaysSo)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "run as root, which may read any file";
+    const QString locked = folder_.filePath(QStringLiteral("анна.csv"));
+    ASSERT_TRUE(writeFile(locked, resultsOf("Иванова Анна", 17)));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const QString closed = folder_.filePath(QStringLiteral("закрытая"));
+    ASSERT_TRUE(QDir().mkpath(closed));
+    ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::WriteOwner));
+    ClassResultsWindow& window = openResults();
+    read(window, {locked, closed});
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("анна.csv: нет прав на чтение"))) << unread(window).toStdString();
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("закрытая: папка недоступна: нет прав на чтение")))
+        << unread(window).toStdString();
+    QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+} // namespace tochkomer
