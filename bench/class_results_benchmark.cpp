@@ -58,7 +58,7 @@ void BM_ClassResults(benchmark::State& bench)
             ClassFiles read;
             for (const auto& path : paths)
                 read.put(path.string(), {}, resultsOfFile(path.filename().string(), bytesOf(path)));
-            const ClassOverview overview = read.overview();
+            const auto overview = read.overview();
             kept = mallinfo2().uordblks - before;
             benchmark::DoNotOptimize(overview);
         }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -25,23 +26,29 @@ using FileResults = std::variant<StudentResults, UnreadFile>;
 FileResults resultsOfFile(const std::string& name, const std::string& bytes);
 
 // What each file of a class gave, by its path, with the stamp it had when read: opening more
-// files reads only those, and the class is counted again from what is kept.
+// files reads only those, and the class is counted again from what is kept. What was counted
+// is kept once, in the overview last made, which the window shows too.
 class ClassFiles {
 public:
     bool isCurrent(const std::string& path, const FileStamp& stamp) const;
     // Keeps what the file gave; true when the path is new to the class.
     bool put(const std::string& path, const FileStamp& stamp, FileResults results);
     // True when the path was kept.
-    bool remove(const std::string& path) { return files_.erase(path) > 0; }
-    std::size_t size() const { return files_.size(); }
-    ClassOverview overview() const;
+    bool remove(const std::string& path);
+    std::size_t size() const { return stamps_.size(); }
+    // The class counted again with every file kept.
+    std::shared_ptr<const ClassOverview> overview();
 
 private:
-    struct Entry {
-        FileStamp stamp;
-        FileResults results;
+    // Where a file's results are in the overview last made.
+    struct Place {
+        bool student = true;
+        std::size_t index = 0;
     };
-    std::map<std::string, Entry> files_;
+    std::map<std::string, FileStamp> stamps_;
+    std::map<std::string, FileResults> fresh_; // read since the class was last counted
+    std::map<std::string, Place> counted_;
+    std::shared_ptr<const ClassOverview> overview_ = std::make_shared<const ClassOverview>();
 };
 
 // Files seen changing, read only once they hold still: a file is ready when two looks at least

@@ -161,6 +161,7 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         return results;
     }
     ExerciseSession session(content.variant, content.rows.front().level);
+    results.tasks.reserve(content.rows.size()); // a class keeps thousands: no room to spare
     for (const ResultsRow& row : content.rows) {
         if (session.finished() || session.current().level != row.level) {
             results.problem = "строка " + std::to_string(row.line) + ": в варианте " + std::to_string(content.variant) +
@@ -172,23 +173,24 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         }
         RecheckedTask checked;
         checked.line = row.line;
-        checked.task = session.current();
+        const Exercise task = session.current();
+        checked.task = task;
         checked.seconds = row.seconds;
         checked.answerText = row.answer;
         checked.pointsInFile = row.points;
-        if (row.task != taskText(checked.task))
+        if (row.task != taskText(task))
             checked.editedInFile.push_back("задание");
         if (row.answer == "пропущено") {
             checked.skipped = true;
             session.skip(row.seconds);
         } else {
-            checked.answer = answerFromText(checked.task, row.answer);
+            checked.answer = answerFromText(task, row.answer);
             if (!checked.answer)
                 checked.editedInFile.push_back("ответ");
             // An answer that cannot be read back earns nothing, as an empty one does.
             checked.verdict = session.answer(checked.answer.value_or(ExerciseAnswer{}), row.seconds);
         }
-        if (row.rightAnswer != rightAnswerText(checked.task))
+        if (row.rightAnswer != rightAnswerText(task))
             checked.editedInFile.push_back("правильный ответ");
         if (row.points != checked.verdict.points || row.outOf != PointsPerTask)
             checked.editedInFile.push_back("баллы");
@@ -228,20 +230,27 @@ ClassOverview classOverview(std::vector<StudentResults> students, std::vector<Un
             const auto key = std::make_tuple(task.task.variant, task.task.level, task.task.serial);
             auto found = seen.find(key);
             if (found == seen.end())
-                found = seen.emplace(key, HardTask{taskText(task.task), task.task.kind, 0, 0}).first;
+                found = seen.emplace(key, HardTask{{}, task.task.kind, 0, 0}).first;
             ++found->second.attempts;
             found->second.right += task.outcome() == TaskOutcome::Right ? 1 : 0;
         }
+    std::vector<std::pair<std::tuple<int, int, int>, HardTask>> hardest;
     for (const auto& [key, task] : seen)
         if (task.right < task.attempts)
-            overview.hardest.push_back(task);
+            hardest.emplace_back(key, task);
     // The lowest share right first; of equal shares, the one more students met.
-    std::stable_sort(overview.hardest.begin(), overview.hardest.end(), [](const HardTask& a, const HardTask& b) {
+    std::stable_sort(hardest.begin(), hardest.end(), [](const auto& x, const auto& y) {
+        const HardTask &a = x.second, &b = y.second;
         const long long left = (long long)a.right * b.attempts, right = (long long)b.right * a.attempts;
         return left != right ? left < right : a.attempts > b.attempts;
     });
-    if (overview.hardest.size() > 5)
-        overview.hardest.resize(5);
+    if (hardest.size() > 5)
+        hardest.resize(5);
+    // Only the tasks shown are made again for their texts.
+    for (auto& [key, task] : hardest) {
+        task.text = taskText(std::apply(makeExercise, key));
+        overview.hardest.push_back(std::move(task));
+    }
     overview.students = std::move(students);
     overview.unread = std::move(unread);
     return overview;

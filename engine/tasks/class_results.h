@@ -16,12 +16,25 @@ enum class TaskOutcome { Right, Half, Wrong, Skipped };
 inline constexpr int TaskOutcomeCount = 4;
 inline constexpr int KindCount = 6;
 
+// A task kept by the numbers that make it, in a few bytes instead of the whole task with its
+// font: a class of thousands keeps one for every task of every student. It is made again,
+// whole, wherever a task is wanted.
+struct KeptExercise {
+    ExerciseKind kind = ExerciseKind::PairDistance;
+    int level = FirstLevel;
+    int variant = FirstVariant;
+    int serial = 0;
+    KeptExercise() = default;
+    KeptExercise(const Exercise& task) : kind(task.kind), level(task.level), variant(task.variant), serial(task.serial) {}
+    operator Exercise() const { return makeExercise(variant, level, serial); }
+};
+
 // One row of a results file, checked again: the task made afresh from the variant, the level
 // and the row's place in the run, the answer read back from its text and checked by the
 // program's own checker.
 struct RecheckedTask {
     int line = 0;
-    Exercise task;
+    KeptExercise task;
     std::optional<ExerciseAnswer> answer; // nothing when skipped or when the text cannot be read
     bool skipped = false;
     ExerciseVerdict verdict;

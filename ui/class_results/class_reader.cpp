@@ -103,7 +103,7 @@ void ClassReader::readWanted(const std::vector<Wanted>& wanted, bool classChange
     }
     emit progress(request, reading.read, reading.found);
     if (reading.read > 0 || classChanged)
-        reading.overview = std::make_shared<const ClassOverview>(files_.overview());
+        reading.overview = files_.overview();
     emit finished(request, reading);
 }
 

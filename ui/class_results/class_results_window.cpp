@@ -357,16 +357,17 @@ void ClassResultsWindow::showStudent(int row)
         html += QStringLiteral("<p><b>%1</b></p>").arg(QString::fromStdString(student.problem).toHtmlEscaped());
     int number = 0;
     for (const RecheckedTask& task : student.tasks) {
+        const Exercise exercise = task.task;
         html += QStringLiteral("<p><b>%1. %2.</b> %3<br>Ответ: %4<br>")
                     .arg(++number)
-                    .arg(QString::fromStdString(levelTitle(task.task.level)).toHtmlEscaped(),
-                         QString::fromStdString(taskText(task.task)).toHtmlEscaped(),
+                    .arg(QString::fromStdString(levelTitle(exercise.level)).toHtmlEscaped(),
+                         QString::fromStdString(taskText(exercise)).toHtmlEscaped(),
                          QString::fromStdString(task.answerText).toHtmlEscaped());
         if (task.skipped)
             html += QStringLiteral("Пропущено. Правильный ответ: %1")
-                        .arg(QString::fromStdString(rightAnswerText(task.task)).toHtmlEscaped());
+                        .arg(QString::fromStdString(rightAnswerText(exercise)).toHtmlEscaped());
         else
-            html += QString::fromStdString(explanationText(task.task, task.answer.value_or(ExerciseAnswer{}), task.verdict))
+            html += QString::fromStdString(explanationText(exercise, task.answer.value_or(ExerciseAnswer{}), task.verdict))
                         .toHtmlEscaped();
         html += QStringLiteral(" <i>Баллы: %1 из %2.</i>").arg(task.verdict.points).arg(PointsPerTask);
         if (!task.editedInFile.empty()) {
