@@ -5,6 +5,8 @@
 #include "support/message_box_answerer.h"
 
 #include "cards/card_print_dialog.h"
+#include "class_results/class_results_window.h"
+#include "engine/tasks/exercise_results.h"
 #include "exercises/exercise_window.h"
 #include "board/dot_grid_view.h"
 
@@ -17,6 +19,8 @@
 
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -103,6 +107,47 @@ TEST_F(CodeLab, OnANetbookTheClassResultsFitAndTabReachesEveryControl)
     for (const char* name : {"OpenResults", "OpenFolder", "ClassTable"})
         EXPECT_TRUE(reached.count(&part<QWidget>(*results, name))) << name << " is never reached by Tab";
     EXPECT_TRUE(reached.count(part<QTabWidget>(*results, "ClassTabs").tabBar())) << "the tabs are never reached by Tab";
+}
+
+// Opened as the command line opens it, with a class whose summary and tables fill it: whole on
+// the screen once the class is shown.
+TEST_F(CodeLab, OnANetbookTheClassResultsOpenedWithFilesFit)
+{
+    QTemporaryDir folder;
+    ExerciseSession session(17, FirstLevel);
+    while (!session.finished())
+        session.answer(ExerciseAnswer{}, 3);
+    const std::string run = resultsCsv("Иванова Анна", session);
+    QStringList paths;
+    for (int i = 0; i < 40; ++i) {
+        const QString path = folder.filePath(QStringLiteral("ученица с очень длинным именем файла результатов %1.csv").arg(i));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(i % 2 ? QByteArray::fromStdString(run) : QByteArray("обрывок"));
+        paths += path;
+    }
+    Form1.openClassResults(paths);
+    auto* results = testing::findWindow<ClassResultsWindow>();
+    ASSERT_NE(results, nullptr) << "no class results window";
+    QSignalSpy read(results, &ClassResultsWindow::classRead);
+    ASSERT_TRUE(read.wait(60'000)) << "the class was never counted";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    QTest::qWait(50);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(results->frameGeometry()))
+        << "the window at " << results->frameGeometry().x() << "," << results->frameGeometry().y() << " "
+        << results->frameGeometry().width() << "x" << results->frameGeometry().height() << " leaves the screen";
+    const QSize smallest = results->minimumSize().expandedTo(results->minimumSizeHint());
+    EXPECT_LE(smallest.height(), screen.height()) << "it cannot be made small enough";
+
+    // Shown again where a window manager's frame would have pushed its bottom below the screen.
+    results->hide();
+    results->move(0, screen.bottom() - 200);
+    results->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(results));
+    EXPECT_TRUE(screen.contains(results->frameGeometry()))
+        << "shown again, the window at " << results->frameGeometry().y() << " reaches "
+        << results->frameGeometry().bottom() << " below the screen's " << screen.bottom();
 }
 
 TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)

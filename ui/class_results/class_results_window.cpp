@@ -7,6 +7,7 @@
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
 #include "desktop/program_settings.h"
+#include "desktop/screen_fitter.h"
 #include "engine/tasks/exercise_texts.h"
 
 #include <QDialog>
@@ -81,6 +82,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAcceptDrops(true);
     closeOnEscapeAndCtrlW(*this);
+    new ScreenFitter(*this);
 
     setupButton(openFiles_, "OpenResults");
     setupButton(openFolder_, "OpenFolder");
@@ -193,10 +195,12 @@ void ClassResultsWindow::buildTabs()
     kindTable_.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     kindTable_.verticalHeader()->setDefaultSectionSize(kindTable_.fontMetrics().height() + 6);
     kindTable_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // An image for a screen reader, its figures in the table above and in the description. The
+    // role goes first: a name given before it would make the reader's view of a scroll area.
+    setAccessibleRole(kindChart_, QAccessible::Graphic);
     kindChart_.setObjectName(QStringLiteral("KindChart"));
     kindChart_.setAccessibleName(QStringLiteral("Задания по видам, столбцы"));
     kindChart_.setFocusPolicy(Qt::NoFocus);
-    setAccessibleRole(kindChart_, QAccessible::Graphic);
     kindChart_.setRenderHint(QPainter::Antialiasing);
     kindChart_.setMinimumHeight(120);
     auto* kinds = new QWidget;

@@ -70,7 +70,6 @@ private:
     void takeReading(int request, const ClassReading& reading);
     void lookAtWatchedFolder();
     void showOverview();
-    void fitOnScreen();
     void chooseFiles();
     void chooseFolder();
     void chooseWatchedFolder();
