@@ -148,8 +148,10 @@ ClassResultsWindow::~ClassResultsWindow()
     reader_->stop(requests_);
     readerThread_.quit();
     readerThread_.wait();
-    if (reportWriter_)
+    if (reportWriter_) {
         reportWriter_->wait();
+        delete reportWriter_;
+    }
 }
 
 void ClassResultsWindow::startReader()
@@ -182,6 +184,9 @@ void ClassResultsWindow::buildTabs()
     studentTable_.sortByColumn(ClassTableModel::Student, Qt::AscendingOrder);
     studentTable_.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     studentTable_.horizontalHeader()->setStretchLastSection(true);
+    // Columns fit to the rows in view and a hundred more, not to a thousand: a large class is
+    // laid out at once.
+    studentTable_.horizontalHeader()->setResizeContentsPrecision(100);
     studentTable_.setToolTip(QStringLiteral("Двойной щелчок или Enter — задания ученика"));
     connect(&studentTable_, &QTableView::activated, this,
             [this](const QModelIndex& index) { showStudent(sortedStudents_.mapToSource(index).row()); });

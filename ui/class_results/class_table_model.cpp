@@ -11,6 +11,10 @@ void ClassTableModel::setStudents(std::shared_ptr<const ClassOverview> overview)
 {
     beginResetModel();
     overview_ = std::move(overview);
+    nameKeys_.clear();
+    nameKeys_.reserve(students().size());
+    for (const StudentResults& student : students())
+        nameKeys_.push_back(QString::fromStdString(alphabeticalKey(student.student)));
     endResetModel();
 }
 
@@ -48,7 +52,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         // The class list's own order, the same on every machine: the collation of a locale
         // left unset would put Ё before А.
-        case Student: return QString::fromStdString(alphabeticalKey(student.student));
+        case Student: return nameKeys_[std::size_t(index.row())];
         case Variant: return student.variant;
         case Tasks: return int(student.tasks.size());
         case Points: return student.points();

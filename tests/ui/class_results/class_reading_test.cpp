@@ -134,6 +134,39 @@ TEST_F(ClassReading, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     EXPECT_EQ(int(window.overview().students.size()), Files);
 }
 
+// The PDF report of a large class is laid out and written off the window's thread: the timer
+// keeps ticking meanwhile.
+TEST_F(ClassReading, WhileTheReportIsWrittenTheProgramAnswers)
+{
+    constexpr int Files = 2000;
+    const std::string run = resultsOf("Ученик", 17);
+    for (int i = 0; i < Files; ++i)
+        ASSERT_TRUE(writeFile(folder_.filePath(QStringLiteral("ученик %1.csv").arg(i)), run));
+    ClassResultsWindow& window = openResults();
+    read(window, {folder_.path()});
+    QTest::qWait(200); // the class laid out and drawn before the clock starts
+    QTemporaryDir out;
+    QSignalSpy written(&window, &ClassResultsWindow::reportWritten);
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &Form1, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    tick.start();
+    window.saveReport(out.filePath(QStringLiteral("отчёт.pdf")));
+    EXPECT_FALSE(part<QPushButton>(window, "SaveReport").isEnabled()) << "a second report could be asked for meanwhile";
+    ASSERT_TRUE(written.wait(300'000)) << "the report was never written";
+    tick.stop();
+    EXPECT_EQ(written.front().at(1).toString(), QString());
+    EXPECT_LT(longest, 100) << "the program did not answer for " << longest << " ms while the report was written";
+    EXPECT_GT(QFileInfo(out.filePath(QStringLiteral("отчёт.pdf"))).size(), 10'000);
+    EXPECT_TRUE(part<QPushButton>(window, "SaveReport").isEnabled());
+}
+
 TEST_F(ClassReading, StopEndsTheReadingAndKeepsWhatWasRead)
 {
     constexpr int Files = 3000;
