@@ -28,6 +28,7 @@ inline constexpr NumberForms ChangesGenitive{"изменения", "измене
 inline constexpr NumberForms Digits{"цифра", "цифры", "цифр"};
 inline constexpr NumberForms Tasks{"задание", "задания", "заданий"};
 inline constexpr NumberForms TasksGenitive{"задания", "заданий", "заданий"}; // "не больше 1 задания"
+inline constexpr NumberForms Questions{"вопрос", "вопроса", "вопросов"};
 inline constexpr NumberForms Points{"балл", "балла", "баллов"};
 inline constexpr NumberForms PointsGenitive{"балла", "баллов", "баллов"}; // "из 1 балла", "из 12 баллов"
 inline constexpr NumberForms Students{"ученик", "ученика", "учеников"};
