@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question bank for Moodle, as a teacher makes it from the cards' dialog.
+#include "support/alt_keys.h"
 #include "support/code_lab_fixture.h"
 #include "support/file_dialog_answerer.h"
 
@@ -122,16 +123,7 @@ TEST_F(MoodleBank, ARangeTooLargeIsRefusedAndALongOneCanBeStopped)
 TEST_F(MoodleBank, EveryAltKeyOfTheDialogIsItsOwn)
 {
     MoodleBankDialog dialog(1, 30);
-    QStringList keys;
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        if (const int at = button->text().indexOf(QLatin1Char('&')); at >= 0)
-            keys << button->text().mid(at + 1, 1).toLower();
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-        if (const int at = label->text().indexOf(QLatin1Char('&')); at >= 0 && label->buddy())
-            keys << label->text().mid(at + 1, 1).toLower();
-    QStringList unique = keys;
-    unique.removeDuplicates();
-    EXPECT_EQ(keys.size(), unique.size()) << keys.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(testing::sharedAltKeys(dialog).isEmpty()) << "Alt keys used twice: " << testing::sharedAltKeys(dialog).join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace
