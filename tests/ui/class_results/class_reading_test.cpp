@@ -61,7 +61,7 @@ protected:
     {
         QSignalSpy read(&window, &ClassResultsWindow::classRead);
         window.openPaths(paths);
-        EXPECT_TRUE(read.wait(120'000)) << "the class was never counted";
+        EXPECT_TRUE(!read.isEmpty() || read.wait(120'000)) << "the class was never counted";
     }
 
     static QStringList students(const ClassResultsWindow& window)
@@ -122,7 +122,7 @@ TEST_F(ClassReading, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     clock.start();
     tick.start();
     window.openPaths({folder_.path()});
-    ASSERT_TRUE(read.wait(300'000)) << "the class was never counted";
+    ASSERT_TRUE(!read.isEmpty() || read.wait(300'000)) << "the class was never counted";
     QTest::qWait(50); // the table laid out and drawn, the timer still ticking: that time counts too
     tick.stop();
 
@@ -159,7 +159,7 @@ TEST_F(ClassReading, WhileTheReportIsWrittenTheProgramAnswers)
     tick.start();
     window.saveReport(out.filePath(QStringLiteral("отчёт.pdf")));
     EXPECT_FALSE(part<QPushButton>(window, "SaveReport").isEnabled()) << "a second report could be asked for meanwhile";
-    ASSERT_TRUE(written.wait(300'000)) << "the report was never written";
+    ASSERT_TRUE(!written.isEmpty() || written.wait(300'000)) << "the report was never written";
     tick.stop();
     EXPECT_EQ(written.front().at(1).toString(), QString());
     EXPECT_LT(longest, 100) << "the program did not answer for " << longest << " ms while the report was written";

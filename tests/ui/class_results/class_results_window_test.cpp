@@ -85,7 +85,7 @@ protected:
     {
         QSignalSpy read(&window, &ClassResultsWindow::classRead);
         window.openPaths(paths);
-        EXPECT_TRUE(read.wait(60'000)) << "the class was never counted";
+        EXPECT_TRUE(!read.isEmpty() || read.wait(60'000)) << "the class was never counted";
     }
 
     static QString cellText(const QAbstractItemModel& model, int row, int column)
@@ -178,7 +178,7 @@ TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
     ASSERT_TRUE(window.saveByKind(kinds));
     QSignalSpy written(&window, &ClassResultsWindow::reportWritten);
     window.saveReport(report);
-    ASSERT_TRUE(written.wait(60'000)) << "the report was never written";
+    ASSERT_TRUE(!written.isEmpty() || written.wait(60'000)) << "the report was never written";
     ASSERT_EQ(written.front().at(1).toString(), QString()) << "the report: " << written.front().at(1).toString().toStdString();
     EXPECT_EQ(readFile(table), QString::fromStdString(classTableCsv(window.overview())));
     EXPECT_EQ(readFile(kinds), QString::fromStdString(byKindCsv(window.overview())));
