@@ -54,6 +54,14 @@ void setupTable(QTableView& table, const char* name, const QString& spokenName)
     table.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
+// A few files by name, the rest counted: a whole class arriving at once stays one line.
+QString someNames(const QStringList& names)
+{
+    constexpr int Named = 5;
+    const QString named = names.mid(0, Named).join(QStringLiteral(", "));
+    return names.size() > Named ? QStringLiteral("%1 и ещё %2").arg(named).arg(names.size() - Named) : named;
+}
+
 QStandardItem* item(const QString& text, bool number = false)
 {
     auto* cell = new QStandardItem(text);
@@ -179,6 +187,7 @@ void ClassResultsWindow::buildTabs()
     sortedStudents_.setSourceModel(&students_);
     sortedStudents_.setSortRole(ClassTableModel::SortRole);
     setupTable(studentTable_, "ClassTable", QStringLiteral("Ученики"));
+    studentTable_.verticalHeader()->setDefaultSectionSize(studentTable_.fontMetrics().height() + 6); // a large class's rows
     studentTable_.setModel(&sortedStudents_);
     studentTable_.setSortingEnabled(true);
     studentTable_.sortByColumn(ClassTableModel::Student, Qt::AscendingOrder);
@@ -287,9 +296,9 @@ void ClassResultsWindow::takeReading(int request, const ClassReading& reading)
     if (!watched_.isEmpty() && (!reading.added.isEmpty() || !reading.changed.isEmpty())) {
         QStringList said;
         if (!reading.added.isEmpty())
-            said += QStringLiteral("Добавлено: %1.").arg(reading.added.join(QStringLiteral(", ")));
+            said += QStringLiteral("Добавлено: %1.").arg(someNames(reading.added));
         if (!reading.changed.isEmpty())
-            said += QStringLiteral("Прочитано заново: %1.").arg(reading.changed.join(QStringLiteral(", ")));
+            said += QStringLiteral("Прочитано заново: %1.").arg(someNames(reading.changed));
         status_.setLiveText(QStringLiteral("Слежу за папкой «%1». %2").arg(watched_, said.join(u' ')));
     }
     if (reading.stopped)

@@ -273,6 +273,17 @@ TEST_F(ClassReading, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
         << "the file once whole was not taken; unread: " << unread(window).toStdString();
     EXPECT_TRUE(unread(window).isEmpty()) << unread(window).toStdString();
 
+    // A whole class found at once: a few named, the rest counted, on one line.
+    window.watchFolder({});
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(saveFile(folder_.filePath(QStringLiteral("ученик %1.csv").arg(i, 2, 10, QLatin1Char('0'))),
+                             resultsOf("Ученик " + std::to_string(i), 30 + i)));
+    window.watchFolder(folder_.path());
+    ASSERT_TRUE(waitFor([&] { return window.overview().students.size() == 14; }, 20'000));
+    EXPECT_TRUE(status.text().contains(QStringLiteral("Добавлено: ученик 00.csv, ученик 01.csv, ученик 02.csv, "
+                                                      "ученик 03.csv, ученик 04.csv и ещё 7.")))
+        << status.text().toStdString();
+
     window.watchFolder({});
     EXPECT_FALSE(status.isVisible());
 }
