@@ -77,11 +77,11 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
       openFiles_(QStringLiteral("&Открыть результаты…")),
       openFolder_(QStringLiteral("Открыть &папку…")),
       watch_(QStringLiteral("С&ледить за папкой…")),
-      unwatch_(QStringLiteral("&Не следить")),
+      unwatch_(QStringLiteral("Не сле&дить")),
       saveTable_(QStringLiteral("&Сохранить таблицу…")),
       saveKinds_(QStringLiteral("Сохранить по в&идам…")),
       saveReport_(QStringLiteral("От&чёт PDF…")),
-      stop_(QStringLiteral("&Остановить")),
+      stop_(QStringLiteral("Ост&ановить")),
       mnemonics_(*this, {&openFiles_, &openFolder_, &watch_, &unwatch_, &saveTable_, &saveKinds_, &saveReport_, &stop_})
 {
     setAccessibleRole(*this, QAccessible::Window);

@@ -47,7 +47,7 @@ bool saveFile(const QString& path, const std::string& text)
            file.commit();
 }
 
-class ClassReading : public testing::CodeLab {
+class ReadingAClass : public testing::CodeLab {
 protected:
     ClassResultsWindow& openResults()
     {
@@ -96,7 +96,7 @@ protected:
 
 // Ten thousand files: a timer of the main window keeps ticking all the while, never 100 ms
 // apart; the progress bar counts the files read of all; then the whole class is there.
-TEST_F(ClassReading, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
+TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
 {
     constexpr int Files = 10'000;
     const std::string run = resultsOf("Ученик", 17);
@@ -136,7 +136,7 @@ TEST_F(ClassReading, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
 
 // The PDF report of a large class is laid out and written off the window's thread: the timer
 // keeps ticking meanwhile.
-TEST_F(ClassReading, WhileTheReportIsWrittenTheProgramAnswers)
+TEST_F(ReadingAClass, WhileTheReportIsWrittenTheProgramAnswers)
 {
     constexpr int Files = 2000;
     const std::string run = resultsOf("Ученик", 17);
@@ -167,7 +167,7 @@ TEST_F(ClassReading, WhileTheReportIsWrittenTheProgramAnswers)
     EXPECT_TRUE(part<QPushButton>(window, "SaveReport").isEnabled());
 }
 
-TEST_F(ClassReading, StopEndsTheReadingAndKeepsWhatWasRead)
+TEST_F(ReadingAClass, StopEndsTheReadingAndKeepsWhatWasRead)
 {
     constexpr int Files = 3000;
     const std::string run = resultsOf("Ученик", 17);
@@ -201,7 +201,7 @@ TEST_F(ClassReading, StopEndsTheReadingAndKeepsWhatWasRead)
 // A file already read and not changed since is not read again when more files come: here its
 // bytes are replaced behind the window's back, its size and time kept, and it still counts as
 // before. A file whose time changed is read again.
-TEST_F(ClassReading, MoreFilesDoNotReadTheOthersAgain)
+TEST_F(ReadingAClass, MoreFilesDoNotReadTheOthersAgain)
 {
     const QString anna = folder_.filePath(QStringLiteral("анна.csv"));
     const std::string annaRun = resultsOf("Иванова Анна", 17);
@@ -233,7 +233,7 @@ TEST_F(ClassReading, MoreFilesDoNotReadTheOthersAgain)
 
 // A watched folder: a file copied in and a file rewritten in it are read and said; a file
 // being written bit by bit is neither read nor called broken until it is whole.
-TEST_F(ClassReading, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
+TEST_F(ReadingAClass, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
 {
     ClassResultsWindow& window = openResults();
     auto& watch = part<QPushButton>(window, "WatchFolder");
@@ -289,7 +289,7 @@ TEST_F(ClassReading, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
 }
 
 // What cannot be read is listed with the reason, not shown as an empty class.
-TEST_F(ClassReading, FoldersAndFilesThatCannotBeReadSayWhy)
+TEST_F(ReadingAClass, FoldersAndFilesThatCannotBeReadSayWhy)
 {
     ClassResultsWindow& window = openResults();
     const QString gone = folder_.filePath(QStringLiteral("5 Б"));
@@ -316,7 +316,7 @@ TEST_F(ClassReading, FoldersAndFilesThatCannotBeReadSayWhy)
     window.watchFolder({});
 }
 
-TEST_F(ClassReading, AFileWithoutTheRightToReadItSaysSo)
+TEST_F(ReadingAClass, AFileWithoutTheRightToReadItSaysSo)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "run as root, which may read any file";

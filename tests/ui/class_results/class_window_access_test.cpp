@@ -2,6 +2,7 @@
 // The class window for a screen reader and the keyboard: its chart is an image with a name and
 // a description, and after each of its dialogs the window is the active one again.
 #include "support/code_lab_fixture.h"
+#include "support/alt_keys.h"
 #include "support/file_dialog_answerer.h"
 
 #include "class_results/class_results_window.h"
@@ -9,6 +10,7 @@
 #include <QAccessible>
 #include <QChartView>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace tochkomer {
@@ -35,6 +37,24 @@ TEST_F(ClassWindowAccess, TheChartIsAnImageWithANameAndADescription)
     EXPECT_FALSE(chart->text(QAccessible::Name).isEmpty());
     EXPECT_TRUE(chart->text(QAccessible::Description).contains(QStringLiteral("ученик"))) << "no description of what it shows: "
         << chart->text(QAccessible::Description).toStdString();
+}
+
+// Every button, the ones shown only while reading or watching too, and every tab has an Alt
+// key of its own.
+TEST_F(ClassWindowAccess, EachControlHasAnAltKeyOfItsOwn)
+{
+    ClassResultsWindow& window = openResults();
+    QStringList keys = testing::altKeys(window);
+    const QTabWidget& tabs = part<QTabWidget>(window, "ClassTabs");
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        if (const int at = tabs.tabText(tab).indexOf(u'&'); at >= 0)
+            keys << tabs.tabText(tab).mid(at + 1, 1).toLower();
+    QStringList shared;
+    for (const QString& key : keys)
+        if (keys.count(key) > 1 && !shared.contains(key))
+            shared << key;
+    EXPECT_TRUE(shared.isEmpty()) << "Alt keys used twice: " << shared.join(u' ').toStdString();
+    EXPECT_GE(keys.size(), 12) << "controls without an Alt key";
 }
 
 // Each dialog answered or cancelled, the class window has the keyboard again, and Tab speaks.
