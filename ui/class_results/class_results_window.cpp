@@ -255,7 +255,6 @@ void ClassResultsWindow::watchFolder(const QString& folder)
         settleLook_.stop();
         return;
     }
-    watcher_.addPath(watched_);
     rescan_.start();
     status_.setLiveText(QStringLiteral("Слежу за папкой «%1»: файлы добавляются, как только их сохранят.").arg(watched_));
     lookAtWatchedFolder();
@@ -279,7 +278,8 @@ void ClassResultsWindow::stopReading()
 
 void ClassResultsWindow::showProgress(int request, int done, int total)
 {
-    if (request != readingUpTo_ || total == 0)
+    // Whichever reading is going on, the one asked for or a look at the watched folder.
+    if (total == 0)
         return;
     progress_.setMaximum(total);
     progress_.setValue(done);
