@@ -167,7 +167,7 @@ void ClassResultsWindow::startReader()
     reader_ = new ClassReader(SettleMs);
     reader_->moveToThread(&readerThread_);
     connect(&readerThread_, &QThread::finished, reader_, &QObject::deleteLater);
-    connect(reader_, &ClassReader::progress, this, &ClassResultsWindow::showProgress);
+    connect(reader_, &ClassReader::progress, this, [this](int, int done, int total) { showProgress(done, total); });
     connect(reader_, &ClassReader::finished, this, &ClassResultsWindow::takeReading);
     connect(reader_, &ClassReader::stillWriting, this, [this](bool any) {
         if (any && !watched_.isEmpty())
@@ -276,7 +276,7 @@ void ClassResultsWindow::stopReading()
     reader_->stop(requests_);
 }
 
-void ClassResultsWindow::showProgress(int request, int done, int total)
+void ClassResultsWindow::showProgress(int done, int total)
 {
     // Whichever reading is going on, the one asked for or a look at the watched folder.
     if (total == 0)

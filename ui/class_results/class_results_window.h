@@ -66,7 +66,7 @@ private:
     void buildTabs();
     void startReader();
     void stopReading();
-    void showProgress(int request, int done, int total);
+    void showProgress(int done, int total);
     void takeReading(int request, const ClassReading& reading);
     void lookAtWatchedFolder();
     void showOverview();
