@@ -85,7 +85,7 @@ void ClassReader::readWanted(const std::vector<Wanted>& wanted, bool classChange
     reading.found = int(wanted.size());
     QElapsedTimer sinceProgress;
     sinceProgress.start();
-    emit progress(request, 0, reading.found);
+    emit progress(0, reading.found);
     for (const Wanted& file : wanted) {
         if (stopped(request)) {
             reading.stopped = true;
@@ -97,11 +97,11 @@ void ClassReader::readWanted(const std::vector<Wanted>& wanted, bool classChange
         (added ? reading.added : reading.changed) += info.fileName();
         ++reading.read;
         if (sinceProgress.elapsed() >= ProgressEveryMs) {
-            emit progress(request, reading.read, reading.found);
+            emit progress(reading.read, reading.found);
             sinceProgress.restart();
         }
     }
-    emit progress(request, reading.read, reading.found);
+    emit progress(reading.read, reading.found);
     if (reading.read > 0 || classChanged)
         reading.overview = files_.overview();
     emit finished(request, reading);

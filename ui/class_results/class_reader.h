@@ -45,7 +45,7 @@ public:
     void look(const QString& folder, int request);
 
 signals:
-    void progress(int request, int done, int total);
+    void progress(int done, int total);
     void finished(int request, const tochkomer::ClassReading& reading);
     // Whether files of the watched folder are still being written: then it is looked at again soon.
     void stillWriting(bool any);

@@ -167,7 +167,7 @@ void ClassResultsWindow::startReader()
     reader_ = new ClassReader(SettleMs);
     reader_->moveToThread(&readerThread_);
     connect(&readerThread_, &QThread::finished, reader_, &QObject::deleteLater);
-    connect(reader_, &ClassReader::progress, this, [this](int, int done, int total) { showProgress(done, total); });
+    connect(reader_, &ClassReader::progress, this, &ClassResultsWindow::showProgress);
     connect(reader_, &ClassReader::finished, this, &ClassResultsWindow::takeReading);
     connect(reader_, &ClassReader::stillWriting, this, [this](bool any) {
         if (any && !watched_.isEmpty())
