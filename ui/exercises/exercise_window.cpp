@@ -56,7 +56,7 @@ QLabel* buddyLabel(const QString& text, QWidget& buddy)
 
 } // namespace
 
-ExerciseWindow::ExerciseWindow(QWidget* parent)
+ExerciseWindow::ExerciseWindow(ProgramMode mode, QWidget* parent)
     : QWidget(parent, Qt::Window),
       randomVariant_(QStringLiteral("С&лучайный")),
       start_(QStringLiteral("&Начать")),
@@ -74,7 +74,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* startPanel = new QWidget;
-    buildStart(*startPanel);
+    buildStart(*startPanel, mode);
     auto* taskPage = new QWidget;
     buildTaskPage(*taskPage);
     auto* resultsPage = new QWidget;
@@ -102,7 +102,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
 
 ExerciseWindow::~ExerciseWindow() = default;
 
-void ExerciseWindow::buildStart(QWidget& panel)
+void ExerciseWindow::buildStart(QWidget& panel, ProgramMode mode)
 {
     name_.setObjectName(QStringLiteral("StudentName"));
     name_.setPlaceholderText(QStringLiteral("Фамилия и имя"));
@@ -140,8 +140,14 @@ void ExerciseWindow::buildStart(QWidget& panel)
     connect(&name_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
     connect(&variant_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
     firstLevel_.installEventFilter(this);
-    connect(&printCards_, &QPushButton::clicked, this, &ExerciseWindow::printCards);
-    connect(&classResults_, &QPushButton::clicked, this, &ExerciseWindow::classResultsAsked);
+    // The key and the class's results are the teacher's: a student's window has neither button.
+    if (mode == ProgramMode::Teacher) {
+        connect(&printCards_, &QPushButton::clicked, this, &ExerciseWindow::printCards);
+        connect(&classResults_, &QPushButton::clicked, this, &ExerciseWindow::classResultsAsked);
+    } else {
+        printCards_.hide();
+        classResults_.hide();
+    }
 }
 
 void ExerciseWindow::buildTaskPage(QWidget& page)

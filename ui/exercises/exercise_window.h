@@ -6,6 +6,7 @@
 #include "engine/tasks/exercise_session.h"
 #include "exercises/exercise_task_view.h"
 #include "exercises/results_model.h"
+#include "modules/program_mode.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -20,13 +21,14 @@
 namespace tochkomer {
 
 // "Задания": a student answers the tasks of a variant, level by level, and sees at once whether
-// each answer is right and why; at the end the answers are listed and saved. A teacher prints
-// cards of many variants from here too. Answers not saved are never lost without asking.
+// each answer is right and why; at the end the answers are listed and saved. In the teacher's
+// program it prints cards of many variants and leads to the class's results too. Answers not
+// saved are never lost without asking.
 class ExerciseWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ExerciseWindow(QWidget* parent = nullptr);
+    explicit ExerciseWindow(ProgramMode mode = ProgramMode::Student, QWidget* parent = nullptr);
     ~ExerciseWindow() override;
 
     // Starts a run with the name, variant and level shown; says what is wrong with them in a
@@ -55,7 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildStart(QWidget& panel);
+    void buildStart(QWidget& panel, ProgramMode mode);
     void buildTaskPage(QWidget& page);
     void buildResultsPage(QWidget& page);
     void showCurrentTask();
