@@ -67,11 +67,11 @@ running && fail "the program did not end after its answers were saved"
 passed=$((passed + 1))
 
 # The class's results: this file, a second student's copy with a wrong answer's points raised by
-# hand, and a file cut in half, opened from the command line and checked again.
+# hand, and a file cut in half, opened from the teacher's command line and checked again.
 sed -e 's/"Иванова"/"Петрова"/' -e '3s/,0,2$/,2,2/' "$results" >"$work/petrova.csv"
 grep -q '"Петрова",17,2,1,.*,2,2' "$work/petrova.csv" || fail "the test could not edit the copy's points"
 head -c 300 "$results" >"$work/cut.csv"
-start_program "$program" "$results" "$work/petrova.csv" "$work/cut.csv"
+start_program "$program" --teacher "$results" "$work/petrova.csv" "$work/cut.csv"
 wait_active "Итоги класса"
 passed=$((passed + 1))
 
