@@ -27,13 +27,16 @@ xdotool key Return
 sleep 0.3
 xdotool key Return
 sleep 0.3
-# Then 7 and 9, 12 apart: 11 is wrong, and a similar task follows, which is skipped (Alt+Т).
+# Then 7 and 9, 12 apart: 11 is wrong, and a similar task follows, which is skipped (Alt+Т):
+# the question's Return skips it, and the right answer stands until Return goes on.
 xdotool type --delay 40 "11"
 xdotool key Return
 sleep 0.3
 xdotool key Return
 sleep 0.3
 xdotool key alt+Cyrillic_te
+sleep 0.5
+xdotool key Return
 sleep 0.3
 running || fail "the program ended while tasks were answered$(printf '\n'; cat "$work/program.err")"
 passed=$((passed + 1))

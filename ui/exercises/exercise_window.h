@@ -9,6 +9,7 @@
 #include "modules/program_mode.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,13 +36,21 @@ public:
     // message box instead. False when nothing started.
     bool startSession();
     void checkAnswer();
+    // Skips the task, scoring nothing; in a training the right answer is shown. askToSkip asks
+    // the student first.
     void skipTask();
+    void askToSkip();
     void nextTask();
     // Says in a message box what went wrong; true on success.
     bool saveResults(const QString& path);
 
     const ExerciseSession* session() const { return session_ ? &*session_ : nullptr; }
     bool hasUnsavedResults() const { return session_ && !session_->records().empty() && !saved_; }
+    // An exam's points, right answers and explanations stay hidden until its finished run is saved.
+    bool answersHidden() const
+    {
+        return session_ && session_->setting() == TaskSetting::Exam && !(session_->finished() && saved_);
+    }
     // Asks, where answers are not saved, whether to save them, drop them or stay; true when
     // they may now be replaced or lost.
     bool maySetAsideResults();
@@ -61,15 +70,19 @@ private:
     void buildTaskPage(QWidget& page);
     void buildResultsPage(QWidget& page);
     void showCurrentTask();
+    // After a check or a skip: the task stays on screen until Next.
+    void showChecked();
     void showProgress();
     void showResults();
     void showTotal();
+    void showSetting();
     bool chooseResultsFile();
     void printCards();
     void complain(const QString& text);
 
     std::optional<ExerciseSession> session_;
     QString student_;
+    QString savedPath_;
     bool saved_ = true;
     bool checked_ = false;
     QElapsedTimer clock_;
@@ -82,6 +95,7 @@ private:
     QPushButton printCards_;
     QPushButton classResults_;
 
+    QLabel setting_;
     QStackedWidget stages_;
     LiveLabel progress_;
     LiveLabel taskText_;
