@@ -158,11 +158,13 @@ void drawCard(const Page& page, int variant, TaskSetting setting)
     painter.setPen(Qt::black);
     painter.setFont(fontOf(16, true));
     const QRectF heading(area.topLeft(), QSizeF(area.width(), 10 * page.mm));
-    // The setting beside the number, which the student types as printed.
+    // The number as the student types it, and the setting beside it, smaller.
+    QRectF number;
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Вариант %1 · %2")
-                         .arg(text(variantLabel(variant, setting)), text(settingName(setting)).toLower()));
+                     QStringLiteral("Вариант %1").arg(text(variantLabel(variant, setting))), &number);
     painter.setFont(fontOf(11));
+    painter.drawText(heading.adjusted(number.width(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral(" · %1").arg(text(settingName(setting)).toLower()));
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
 
     const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, setting));
