@@ -56,6 +56,7 @@ private:
     QCheckBox withKey_;
     QPushButton savePdf_;
     QPushButton print_;
+    QPushButton moodle_;
     QPushButton stop_;
     QPushButton close_;
     QProgressBar progress_;
