@@ -707,6 +707,30 @@ TEST_F(Exercises, AnExamShowsNoExplanationNoRightAnswerAndNoPointsUntilItsResult
     EXPECT_TRUE(rechecked.problem.empty()) << rechecked.problem;
     EXPECT_EQ(int(rechecked.tasks.size()), planned);
     EXPECT_FALSE(rechecked.editedInFile());
+
+    // The class's results, opened on it as the teacher opens them, find it whole and unedited.
+    saved.close();
+    Form1.openClassResults({path});
+    QWidget* results = nullptr;
+    QString row;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            results = testing::findWindowOfClass("tochkomer::ClassResultsWindow");
+            for (const QTableView* table : results ? results->findChildren<QTableView*>() : QList<QTableView*>{})
+                for (int r = 0; table->model() && r < table->model()->rowCount(); ++r)
+                    if (table->model()->index(r, 0).data().toString() == QStringLiteral("Иванова Анна")) {
+                        QStringList cells;
+                        for (int c = 0; c < table->model()->columnCount(); ++c)
+                            cells << table->model()->index(r, c).data().toString();
+                        row = cells.join(QLatin1Char('|'));
+                        return true;
+                    }
+            return false;
+        },
+        10'000))
+        << "the class's results do not list the exam's file";
+    EXPECT_FALSE(row.contains(QStringLiteral("изменено"))) << row.toStdString();
+    EXPECT_FALSE(row.contains(QStringLiteral("не из этого варианта"))) << row.toStdString();
 }
 
 } // namespace
