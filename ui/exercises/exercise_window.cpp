@@ -82,12 +82,7 @@ ExerciseWindow::ExerciseWindow(ProgramMode mode, QWidget* parent)
     stages_.addWidget(taskPage);
     stages_.addWidget(resultsPage);
 
-    setting_.setObjectName(QStringLiteral("TaskSetting"));
-    QFont bold = setting_.font();
-    bold.setBold(true);
-    setting_.setFont(bold);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(&setting_);
     bottom->addWidget(&progress_, 1);
     bottom->addWidget(&saveResults_);
     auto* layout = new QVBoxLayout(this);
@@ -145,6 +140,12 @@ void ExerciseWindow::buildStart(QWidget& panel, ProgramMode mode)
     form->addWidget(buddyLabel(QStringLiteral("&Вариант:"), variant_), 0, 3);
     form->addWidget(&variant_, 0, 4);
     form->addWidget(&randomVariant_, 0, 5);
+    // Beside the variant, which carries it, over the teacher's buttons: it takes no width of its own.
+    setting_.setObjectName(QStringLiteral("TaskSetting"));
+    QFont bold = setting_.font();
+    bold.setBold(true);
+    setting_.setFont(bold);
+    form->addWidget(&setting_, 0, 6, Qt::AlignCenter);
     form->addWidget(buddyLabel(QStringLiteral("Начальный у&ровень:"), firstLevel_), 1, 0);
     form->addWidget(&firstLevel_, 1, 1, 1, 2);
     form->addWidget(&start_, 1, 3, 1, 2);
