@@ -733,5 +733,21 @@ TEST_F(Exercises, AnExamShowsNoExplanationNoRightAnswerAndNoPointsUntilItsResult
     EXPECT_FALSE(row.contains(QStringLiteral("не из этого варианта"))) << row.toStdString();
 }
 
+// The setting's label and an exam's longer lines leave the window its width, in both programs.
+TEST_F(Exercises, TheSettingTakesNoWidthOfItsOwn)
+{
+    for (const ProgramMode mode : {ProgramMode::Student, ProgramMode::Teacher})
+        for (const QString& variant : {QStringLiteral("17"), QStringLiteral("К17")}) {
+            SCOPED_TRACE((mode == ProgramMode::Teacher ? "teacher, " : "student, ") + variant.toStdString());
+            ExerciseWindow window(mode);
+            part<QLineEdit>(window, "StudentName").setText(QStringLiteral("Иванова Анна"));
+            part<QLineEdit>(window, "Variant").setText(variant);
+            part<QComboBox>(window, "FirstLevel").setCurrentIndex(int(ExerciseKind::DifferingDots) - 1);
+            ASSERT_TRUE(window.startSession());
+            give(window, window.session()->current(), wrongAnswer(window.session()->current()));
+            EXPECT_LE(window.minimumSizeHint().width(), 880) << "wider than the window's own size";
+        }
+}
+
 } // namespace
 } // namespace tochkomer
