@@ -149,6 +149,8 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
     results.file = file;
     results.student = content.student;
     results.variant = content.variant;
+    results.totalPointsInFile = content.totalPoints;
+    results.totalOutOfInFile = content.totalOutOf;
     if (content.rows.empty())
         return results;
     // The run is played again with the re-checked answers, so that a repeat comes where the

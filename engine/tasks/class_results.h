@@ -40,6 +40,8 @@ struct StudentResults {
     std::vector<RecheckedTask> tasks;
     std::string problem;          // why the rows cannot belong to the variant; then no tasks are counted
     bool totalEditedInFile = false;
+    int totalPointsInFile = 0;    // the file's own total, beside the re-check's
+    int totalOutOfInFile = 0;
     bool sameStudentAgain = false; // another file of the same student
     bool variantShared = false;    // another student with the same variant
     int points() const;

@@ -164,6 +164,8 @@ TEST(ClassResults, WhatAStudentEditsInTheFileIsMarkedAndTheReCheckCounts)
     const StudentResults total = recheckResults("", raised);
     EXPECT_TRUE(total.totalEditedInFile);
     EXPECT_EQ(total.points(), run.session.points());
+    EXPECT_EQ(total.totalPointsInFile, run.session.points() + 5) << "the file's own total kept beside the re-check";
+    EXPECT_EQ(total.totalOutOfInFile, run.session.maxPoints());
     EXPECT_FALSE(recheckResults("", content).totalEditedInFile);
 }
 
