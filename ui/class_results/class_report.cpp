@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextOption>
 #include <QTextTable>
 
 #include <cmath>
@@ -43,9 +44,9 @@ QString tableStart(bool newPage)
 // each; the name and the remarks wrap.
 QString classTableHeading()
 {
-    return QStringLiteral("<tr><th width=\"27%\">Ученик</th><th width=\"8%\">Вариант</th><th width=\"8%\">Заданий</th>"
-                          "<th width=\"10%\">Баллы</th><th width=\"8%\">Процент</th><th width=\"7%\">Оценка</th>"
-                          "<th width=\"32%\">Замечания</th></tr>");
+    return QStringLiteral("<tr><th width=\"28%\">Ученик</th><th width=\"10%\">Вариант</th><th width=\"10%\">Заданий</th>"
+                          "<th width=\"11%\">Баллы</th><th width=\"10%\">Процент</th><th width=\"9%\">Оценка</th>"
+                          "<th width=\"22%\">Замечания</th></tr>");
 }
 
 QString studentRow(const StudentResults& student, const GradeScale& scale)
@@ -72,7 +73,7 @@ std::vector<QTextTable*> tablesOf(const QTextDocument& document)
 QString classReportHtml(const ClassOverview& overview, QDate date, const ReportBreaks& breaks)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QString html = QStringLiteral("<html><body style=\"font-family: sans-serif;\">");
+    QString html = QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 10pt;\">");
     html += QStringLiteral("<h2>Итоги класса</h2><p>%1</p><p>%2</p>")
                 .arg(russian.toString(date, QStringLiteral("d MMMM yyyy")).toHtmlEscaped(),
                      QString::fromStdString(classSummary(overview)).toHtmlEscaped());
@@ -127,24 +128,40 @@ QString classReportHtml(const ClassOverview& overview, QDate date, const ReportB
     return html + QStringLiteral("</body></html>");
 }
 
+namespace {
+
+// Where a row's text runs, from its highest first line to its lowest last one.
+struct RowSpan {
+    qreal top = 0;
+    qreal bottom = 0;
+};
+
+RowSpan rowSpan(const QAbstractTextDocumentLayout& layout, QTextTable& table, int row)
+{
+    RowSpan span{std::numeric_limits<qreal>::max(), std::numeric_limits<qreal>::lowest()};
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        span.top = std::min(span.top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
+        span.bottom = std::max(span.bottom, layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+    }
+    return span;
+}
+
+bool runsOnto(const RowSpan& span, qreal page)
+{
+    return span.bottom - span.top < page && std::floor(span.top / page) != std::floor((span.bottom - 1) / page);
+}
+
+} // namespace
+
 std::optional<BrokenRow> firstBrokenRow(const QTextDocument& document)
 {
     const qreal page = document.pageSize().height();
-    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
     const std::vector<QTextTable*> tables = tablesOf(document);
-    for (int t = 0; t < int(tables.size()); ++t) {
-        QTextTable& table = *tables[std::size_t(t)];
-        for (int row = 0; row < table.rows(); ++row) {
-            qreal top = std::numeric_limits<qreal>::max(), bottom = std::numeric_limits<qreal>::lowest();
-            for (int column = 0; column < table.columns(); ++column) {
-                const QTextTableCell cell = table.cellAt(row, column);
-                top = std::min(top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
-                bottom = std::max(bottom, layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
-            }
-            if (bottom - top < page && std::floor(top / page) != std::floor((bottom - 1) / page))
+    for (int t = 0; t < int(tables.size()); ++t)
+        for (int row = 0; row < tables[std::size_t(t)]->rows(); ++row)
+            if (runsOnto(rowSpan(*document.documentLayout(), *tables[std::size_t(t)], row), page))
                 return BrokenRow{t, row};
-        }
-    }
     return std::nullopt;
 }
 
@@ -152,19 +169,52 @@ void layOutClassReport(QTextDocument& document, QPaintDevice& device, const Clas
 {
     // Laid out on the page as it is printed, so that where a row falls is where it prints.
     document.documentLayout()->setPaintDevice(&device);
-    document.setPageSize(QSizeF(device.width(), device.height()));
-    // A row that would run onto the next page starts a new part of its table there; each break
-    // moves what follows, so the next one is looked for in the new layout.
+    // Words whole: a column is never narrower than its longest word («Вариант», not «Вариа-нт»).
+    QTextOption wrap = document.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrap);
+    const qreal page = device.height();
+    // Each student's row as high as it is anywhere: the columns keep their widths in every part.
+    document.setPageSize(QSizeF(device.width(), -1));
+    document.setHtml(classReportHtml(overview, date));
+    std::vector<RowSpan> rows;
+    if (!overview.students.empty()) {
+        QTextTable& table = *tablesOf(document).front();
+        for (int row = 1; row < table.rows(); ++row)
+            rows.push_back(rowSpan(*document.documentLayout(), table, row));
+    }
+    document.setPageSize(QSizeF(device.width(), page));
+
+    // A row that would run onto the next page starts a new part of its table there. Once a part
+    // has been seen starting a page, where its first row falls below the page's top is known,
+    // and the breaks after a new one are foreseen from the rows' heights; the layout checks them.
     ReportBreaks breaks;
+    std::optional<qreal> firstRowBelowTop;
+    const auto foresee = [&](std::size_t from, qreal pageTop) {
+        qreal top = pageTop + *firstRowBelowTop;
+        for (std::size_t student = from + 1; student < rows.size(); ++student) {
+            top += rows[student].top - rows[student - 1].top;
+            const RowSpan span{top, top + rows[student].bottom - rows[student].top + page / 200};
+            if (runsOnto(span, page)) {
+                breaks.beforeStudents.push_back(student);
+                top = (std::floor(top / page) + 1) * page + *firstRowBelowTop;
+            }
+        }
+    };
     for (;;) {
         document.setHtml(classReportHtml(overview, date, breaks));
-        const std::optional<BrokenRow> broken = firstBrokenRow(document);
-        if (!broken)
-            return;
         std::vector<std::size_t> starts{0}; // where each part of the class table starts
         for (const std::size_t student : breaks.beforeStudents)
             if (student > 0)
                 starts.push_back(student);
+        const std::vector<QTextTable*> tables = tablesOf(document);
+        if (!firstRowBelowTop && starts.size() > 1 && tables[1]->rows() > 1) {
+            const qreal top = rowSpan(*document.documentLayout(), *tables[1], 1).top;
+            firstRowBelowTop = top - std::floor(top / page) * page;
+        }
+        const std::optional<BrokenRow> broken = firstBrokenRow(document);
+        if (!broken)
+            return;
         const std::size_t parts = overview.students.empty() ? 0 : starts.size();
         if (std::size_t(broken->table) >= parts) {
             if (breaks.kindsOnNewPage)
@@ -174,9 +224,16 @@ void layOutClassReport(QTextDocument& document, QPaintDevice& device, const Clas
         }
         // Where its heading row is broken, the part starts on the next page.
         const std::size_t student = starts[std::size_t(broken->table)] + std::size_t(std::max(broken->row - 1, 0));
-        if (!breaks.beforeStudents.empty() && breaks.beforeStudents.back() >= student)
+        // What was foreseen after this row is foreseen again from it.
+        while (!breaks.beforeStudents.empty() && breaks.beforeStudents.back() > student)
+            breaks.beforeStudents.pop_back();
+        if (!breaks.beforeStudents.empty() && breaks.beforeStudents.back() == student)
             return; // a row that does not fit a page of its own
         breaks.beforeStudents.push_back(student);
+        if (firstRowBelowTop) {
+            const qreal top = rowSpan(*document.documentLayout(), *tables[std::size_t(broken->table)], broken->row).top;
+            foresee(student, (std::floor(top / page) + 1) * page);
+        }
     }
 }
 

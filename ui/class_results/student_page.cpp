@@ -108,6 +108,7 @@ StudentPage::StudentPage(const StudentResults& student, QWidget* parent) : QDial
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
     layout->addWidget(close);
+    resize(sizeHint());
 }
 
 QSize StudentPage::sizeHint() const
