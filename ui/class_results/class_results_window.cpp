@@ -285,16 +285,19 @@ bool ClassResultsWindow::saveByKind(const QString& path)
 
 bool ClassResultsWindow::saveReport(const QString& path)
 {
-    // The chart drawn afresh at a size fit to print.
+    // The chart drawn afresh at a size fit to print, twice as fine. A chart is laid out when its
+    // view is shown, so the view is, though never on the screen.
     QChartView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(900, 420);
     showKindBars(*view.chart(), overview_);
+    view.show();
     QImage chart(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
     chart.setDevicePixelRatio(2);
     chart.fill(Qt::white);
     {
         QPainter painter(&chart);
-        view.render(&painter);
+        view.render(&painter, QRectF(QPointF(), view.size()));
     }
     if (const QString error = writeClassReport(path, overview_, chart, QDate::currentDate()); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));

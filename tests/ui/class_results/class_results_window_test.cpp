@@ -57,6 +57,26 @@ QString readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+bool near(const QColor& colour, const QColor& wanted)
+{
+    return std::abs(colour.red() - wanted.red()) < 60 && std::abs(colour.green() - wanted.green()) < 60 &&
+           std::abs(colour.blue() - wanted.blue()) < 60;
+}
+
+int pixelsOf(const QImage& image, const QRect& where, const QColor& wanted)
+{
+    int count = 0;
+    for (int y = std::max(where.top(), 0); y <= std::min(where.bottom(), image.height() - 1); ++y)
+        for (int x = std::max(where.left(), 0); x <= std::min(where.right(), image.width() - 1); ++x)
+            count += near(image.pixelColor(x, y), wanted);
+    return count;
+}
+
+bool anyPixel(const QImage& image, const QRect& where, const QColor& wanted)
+{
+    return pixelsOf(image, where, wanted) > 0;
+}
+
 class ClassResults : public testing::CodeLab {
 protected:
     ClassResultsWindow& openResults()
@@ -202,6 +222,16 @@ TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
     for (const QString& expected : {QStringLiteral("Итоги класса"), QStringLiteral("Сидорова Вера"), QStringLiteral("Декодирование"),
                                     QStringLiteral("Кузнецов Глеб.csv"), QStringLiteral("3 ученика")})
         EXPECT_TRUE(text.contains(expected)) << "the report has no «" << expected.toStdString() << "»";
+    // The chart on the first page is drawn, not left blank: its bars of right answers are there.
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                QStringLiteral("-l"), QStringLiteral("1"), report});
+    ASSERT_TRUE(pdftoppm.waitForFinished(60'000) && pdftoppm.exitCode() == 0) << "pdftoppm could not draw the report";
+    const QImage firstPage = QImage::fromData(pdftoppm.readAllStandardOutput(), "PPM");
+    ASSERT_FALSE(firstPage.isNull());
+    // The bars of right answers, in their green, over a good part of the page (about 3,000 pixels at
+    // 30 dpi; a chart drawn before it is laid out shows a few hundred).
+    EXPECT_GT(pixelsOf(firstPage, firstPage.rect(), QColor(0x2e, 0x7d, 0x32)), 1500) << "the report's chart is blank or shrunk";
 
     // Return on a row shows that student's tasks, with each task's explanation.
     auto& students = part<QTableView>(window, "ClassTable");
@@ -348,21 +378,6 @@ TEST_F(ClassResults, TheGradeFollowsTheTeachersScaleEverywhereAndIsRemembered)
 
     window.setGradeScale(GradeScale{});
     EXPECT_EQ(rememberedGradeScale(), GradeScale{});
-}
-
-bool near(const QColor& colour, const QColor& wanted)
-{
-    return std::abs(colour.red() - wanted.red()) < 60 && std::abs(colour.green() - wanted.green()) < 60 &&
-           std::abs(colour.blue() - wanted.blue()) < 60;
-}
-
-bool anyPixel(const QImage& image, const QRect& where, const QColor& wanted)
-{
-    for (int y = std::max(where.top(), 0); y <= std::min(where.bottom(), image.height() - 1); ++y)
-        for (int x = std::max(where.left(), 0); x <= std::min(where.right(), image.width() - 1); ++x)
-            if (near(image.pixelColor(x, y), wanted))
-                return true;
-    return false;
 }
 
 // A student's page: each task's glyphs drawn as the tasks window draws them after the check,
