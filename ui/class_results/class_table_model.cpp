@@ -55,7 +55,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
         // The class list's own order, the same on every machine: the collation of a locale
         // left unset would put Ё before А.
         case Student: return QString::fromStdString(alphabeticalKey(student.student));
-        case Variant: return student.variant;
+        case Variant: return generatorVariant(student.variant, student.setting);
         case Tasks: return int(student.tasks.size());
         case Points: return student.points();
         case Percent: return percent;
@@ -73,7 +73,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case Student: return QString::fromStdString(student.student);
-    case Variant: return student.variant;
+    case Variant: return QString::fromStdString(variantLabel(student.variant, student.setting));
     case Tasks: return int(student.tasks.size());
     case Points: return QStringLiteral("%1 из %2").arg(student.points()).arg(student.maxPoints());
     case Percent: return QStringLiteral("%1 %").arg(percent);

@@ -731,6 +731,8 @@ TEST_F(Exercises, AnExamShowsNoExplanationNoRightAnswerAndNoPointsUntilItsResult
         << "the class's results do not list the exam's file";
     EXPECT_FALSE(row.contains(QStringLiteral("изменено"))) << row.toStdString();
     EXPECT_FALSE(row.contains(QStringLiteral("не из этого варианта"))) << row.toStdString();
+    EXPECT_TRUE(row.startsWith(QStringLiteral("Иванова Анна|К17|"))) << "the class table names the exam's variant as its card does: "
+                                                                   << row.toStdString();
 }
 
 // The setting's label and an exam's longer lines leave the window its width, in both programs.
