@@ -34,7 +34,7 @@ bool ClassFiles::remove(const std::string& path)
     return stamps_.erase(path) > 0;
 }
 
-std::shared_ptr<const ClassOverview> ClassFiles::overview()
+std::shared_ptr<ClassOverview> ClassFiles::overview()
 {
     std::vector<StudentResults> students;
     std::vector<UnreadFile> unread;
@@ -62,7 +62,7 @@ std::shared_ptr<const ClassOverview> ClassFiles::overview()
         }
     }
     fresh_.clear();
-    auto counted = std::make_shared<const ClassOverview>(classOverview(std::move(students), std::move(unread)));
+    auto counted = std::make_shared<ClassOverview>(classOverview(std::move(students), std::move(unread)));
     counted_.clear();
     for (std::size_t i = 0; i < counted->students.size(); ++i) {
         const StudentResults& student = counted->students[i];

@@ -36,8 +36,9 @@ public:
     // True when the path was kept.
     bool remove(const std::string& path);
     std::size_t size() const { return stamps_.size(); }
-    // The class counted again with every file kept.
-    std::shared_ptr<const ClassOverview> overview();
+    // The class counted again with every file kept. Later countings read its students and
+    // unread files, never its scale, which its holder may set.
+    std::shared_ptr<ClassOverview> overview();
 
 private:
     // Where a file's results are in the overview last made.

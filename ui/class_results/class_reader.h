@@ -17,7 +17,8 @@ namespace tochkomer {
 // files it read of how many it found changed, and which files it added to the class or read
 // again.
 struct ClassReading {
-    std::shared_ptr<const ClassOverview> overview;
+    // The reader reads only its students and unread files again: the window may set its scale.
+    std::shared_ptr<ClassOverview> overview;
     int read = 0;
     int found = 0;
     bool stopped = false;

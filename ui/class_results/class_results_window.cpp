@@ -2,16 +2,17 @@
 #include "class_results/class_results_window.h"
 
 #include "class_results/class_report.h"
+#include "class_results/grade_scale_dialog.h"
 #include "class_results/kind_chart.h"
+#include "class_results/student_page.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
 #include "desktop/program_settings.h"
 #include "desktop/screen_fitter.h"
+#include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_texts.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,7 +24,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace tochkomer {
@@ -81,8 +81,10 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
       saveTable_(QStringLiteral("&Сохранить таблицу…")),
       saveKinds_(QStringLiteral("Сохранить по в&идам…")),
       saveReport_(QStringLiteral("От&чёт PDF…")),
+      gradeScaleButton_(QStringLiteral("&Шкала оценок…")),
       stop_(QStringLiteral("Ост&ановить")),
-      mnemonics_(*this, {&openFiles_, &openFolder_, &watch_, &unwatch_, &saveTable_, &saveKinds_, &saveReport_, &stop_})
+      mnemonics_(*this, {&openFiles_, &openFolder_, &watch_, &unwatch_, &saveTable_, &saveKinds_, &saveReport_,
+                         &gradeScaleButton_, &stop_})
 {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("ClassResultsWindow"));
@@ -102,6 +104,9 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     setupButton(saveTable_, "SaveClassTable");
     setupButton(saveKinds_, "SaveByKind");
     setupButton(saveReport_, "SaveReport");
+    setupButton(gradeScaleButton_, "GradeScale");
+    gradeScale_ = rememberedGradeScale();
+    gradeScaleButton_.setToolTip(QString::fromStdString(gradeScaleText(gradeScale_)));
     openFiles_.setToolTip(QStringLiteral("Файлы результатов учеников; их можно и перетащить в это окно"));
     connect(&openFiles_, &QPushButton::clicked, this, &ClassResultsWindow::chooseFiles);
     connect(&openFolder_, &QPushButton::clicked, this, &ClassResultsWindow::chooseFolder);
@@ -111,6 +116,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     connect(&saveTable_, &QPushButton::clicked, this, &ClassResultsWindow::chooseClassTableFile);
     connect(&saveKinds_, &QPushButton::clicked, this, &ClassResultsWindow::chooseByKindFile);
     connect(&saveReport_, &QPushButton::clicked, this, &ClassResultsWindow::chooseReportFile);
+    connect(&gradeScaleButton_, &QPushButton::clicked, this, &ClassResultsWindow::chooseGradeScale);
 
     progress_.setObjectName(QStringLiteral("ReadingProgress"));
     progress_.setAccessibleName(QStringLiteral("Прочитано файлов"));
@@ -126,7 +132,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
 
     buildTabs();
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {&openFiles_, &openFolder_, &watch_, &unwatch_})
+    for (QPushButton* button : {&openFiles_, &openFolder_, &watch_, &unwatch_, &gradeScaleButton_})
         buttons->addWidget(button);
     buttons->addStretch();
     for (QPushButton* button : {&saveTable_, &saveKinds_, &saveReport_})
@@ -291,6 +297,7 @@ void ClassResultsWindow::takeReading(int request, const ClassReading& reading)
 {
     if (reading.overview) {
         overview_ = reading.overview;
+        overview_->scale = gradeScale_;
         showOverview();
     }
     if (!watched_.isEmpty() && (!reading.added.isEmpty() || !reading.changed.isEmpty())) {
@@ -317,7 +324,7 @@ void ClassResultsWindow::takeReading(int request, const ClassReading& reading)
 void ClassResultsWindow::showOverview()
 {
     const ClassOverview& overview = *overview_;
-    students_.setStudents(overview_);
+    students_.setStudents(overview_, gradeScale_);
     // Rows fit to their wrapped remarks cost a layout of every row: past a few hundred rows the
     // window would stop answering for a while, so a large class gets rows of one height.
     studentTable_.verticalHeader()->setSectionResizeMode(overview.students.size() > LargestFittedClass ? QHeaderView::Interactive
@@ -338,10 +345,16 @@ void ClassResultsWindow::showOverview()
     showKindBars(*kindChart_.chart(), overview);
 
     hardest_.clear();
-    hardest_.setHorizontalHeaderLabels({QStringLiteral("Верно решили"), QStringLiteral("Вид"), QStringLiteral("Задание")});
-    for (const HardTask& task : overview.hardest)
+    hardest_.setHorizontalHeaderLabels(
+        {QStringLiteral("Верно решили"), QStringLiteral("Вид"), QStringLiteral("Варианты"), QStringLiteral("Задание")});
+    for (const HardTask& task : overview.hardest) {
+        std::vector<std::string> variants;
+        for (const int variant : task.variants)
+            variants.push_back(std::to_string(variant));
         hardest_.appendRow({item(QStringLiteral("%1 из %2").arg(task.right).arg(task.attempts), true),
-                            item(QString::fromStdString(kindTitle(task.kind))), item(QString::fromStdString(task.text))});
+                            item(QString::fromStdString(kindTitle(task.kind))), item(QString::fromStdString(listed(variants))),
+                            item(QString::fromStdString(task.text))});
+    }
 
     unread_.clear();
     unread_.setHorizontalHeaderLabels({QStringLiteral("Файл"), QStringLiteral("Строка"), QStringLiteral("Что не так")});
@@ -365,54 +378,9 @@ void ClassResultsWindow::showStudent(int row)
 {
     if (row < 0 || row >= int(overview_->students.size()))
         return;
-    const StudentResults& student = overview_->students[std::size_t(row)];
-    QString html = QStringLiteral("<h3>%1, вариант %2: %3 из %4</h3>")
-                       .arg(QString::fromStdString(student.student).toHtmlEscaped())
-                       .arg(student.variant)
-                       .arg(student.points())
-                       .arg(student.maxPoints());
-    if (!student.problem.empty())
-        html += QStringLiteral("<p><b>%1</b></p>").arg(QString::fromStdString(student.problem).toHtmlEscaped());
-    int number = 0;
-    for (const RecheckedTask& task : student.tasks) {
-        const Exercise exercise = task.task;
-        html += QStringLiteral("<p><b>%1. %2.</b> %3<br>Ответ: %4<br>")
-                    .arg(++number)
-                    .arg(QString::fromStdString(levelTitle(exercise.level)).toHtmlEscaped(),
-                         QString::fromStdString(taskText(exercise)).toHtmlEscaped(),
-                         QString::fromStdString(task.answerText).toHtmlEscaped());
-        if (task.skipped)
-            html += QStringLiteral("Пропущено. Правильный ответ: %1")
-                        .arg(QString::fromStdString(rightAnswerText(exercise)).toHtmlEscaped());
-        else
-            html += QString::fromStdString(explanationText(exercise, task.answer.value_or(ExerciseAnswer{}), task.verdict))
-                        .toHtmlEscaped();
-        html += QStringLiteral(" <i>Баллы: %1 из %2.</i>").arg(task.verdict.points).arg(PointsPerTask);
-        if (!task.editedInFile.empty()) {
-            QStringList what;
-            for (const std::string& edit : task.editedInFile)
-                what += QString::fromStdString(edit);
-            html += QStringLiteral(" <b>Изменено в файле: %1</b> (в файле баллов: %2).")
-                        .arg(what.join(QStringLiteral(", ")).toHtmlEscaped())
-                        .arg(task.pointsInFile);
-        }
-        html += QStringLiteral("</p>");
-    }
-    auto* dialog = new QDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setObjectName(QStringLiteral("StudentTasks"));
-    dialog->setWindowTitle(QStringLiteral("Задания ученика — %1").arg(QString::fromStdString(student.student)));
-    auto* text = new QTextBrowser;
-    text->setObjectName(QStringLiteral("StudentTasksText"));
-    text->setAccessibleName(QStringLiteral("Задания ученика"));
-    text->setHtml(html);
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close);
-    connect(close, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(text);
-    layout->addWidget(close);
-    dialog->resize(720, 520);
-    dialog->show();
+    auto* page = new StudentPage(overview_->students[std::size_t(row)], this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->show();
 }
 
 bool ClassResultsWindow::write(const QString& path, const std::string& text)
@@ -437,17 +405,20 @@ bool ClassResultsWindow::saveByKind(const QString& path)
 
 void ClassResultsWindow::saveReport(const QString& path)
 {
-    // The chart drawn afresh at a size fit to print, here, where charts may be drawn; the
-    // document laid out and written on a thread of its own.
+    // The chart drawn afresh at a size fit to print, twice as fine, here, where charts may be
+    // drawn; the document laid out and written on a thread of its own. A chart is laid out when
+    // its view is shown, so the view is, though never on the screen.
     QChartView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(900, 420);
     showKindBars(*view.chart(), *overview_);
+    view.show();
     QImage chart(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
     chart.setDevicePixelRatio(2);
     chart.fill(Qt::white);
     {
         QPainter painter(&chart);
-        view.render(&painter);
+        view.render(&painter, QRectF(QPointF(), view.size()));
     }
     if (reportWriter_)
         reportWriter_->wait();
@@ -456,10 +427,12 @@ void ClassResultsWindow::saveReport(const QString& path)
         *error = writeClassReport(path, *overview, chart, date);
     });
     saveReport_.setEnabled(false);
+    gradeScaleButton_.setEnabled(false);
     connect(reportWriter_, &QThread::finished, this, [this, path, error] {
         reportWriter_->deleteLater();
         reportWriter_ = nullptr;
         saveReport_.setEnabled(!overview_->students.empty());
+        gradeScaleButton_.setEnabled(true);
         if (!error->isEmpty())
             complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, *error));
         else
@@ -530,6 +503,26 @@ void ClassResultsWindow::chooseReportFile()
                                       QStringLiteral("Документ PDF (*.pdf)"));
     if (!path.isEmpty())
         saveReport(path);
+}
+
+void ClassResultsWindow::chooseGradeScale()
+{
+    GradeScaleDialog dialog(gradeScale_, this);
+    if (dialog.exec() == QDialog::Accepted)
+        setGradeScale(dialog.scale());
+    activateWindow();
+}
+
+void ClassResultsWindow::setGradeScale(const GradeScale& scale)
+{
+    gradeScale_ = scale;
+    rememberGradeScale(scale);
+    gradeScaleButton_.setToolTip(QString::fromStdString(gradeScaleText(scale)));
+    // The report being written reads the scale: it is set once the report is out.
+    if (reportWriter_)
+        reportWriter_->wait();
+    overview_->scale = scale;
+    students_.setStudents(overview_, scale);
 }
 
 void ClassResultsWindow::complain(const QString& text)

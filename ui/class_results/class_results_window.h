@@ -42,6 +42,9 @@ public:
     QString watchedFolder() const { return watched_; }
     bool reading() const { return readingUpTo_ > 0; }
     const ClassOverview& overview() const { return *overview_; }
+    // The grades of the table, the saved table and the report go by this scale from now on, and
+    // the next opening of the window starts with it.
+    void setGradeScale(const GradeScale& scale);
     // One student's tasks, checked again, as a text with an explanation of each.
     void showStudent(int row);
 
@@ -76,11 +79,15 @@ private:
     void chooseClassTableFile();
     void chooseByKindFile();
     void chooseReportFile();
+    void chooseGradeScale();
     QString saveFileName(const QString& title, const QString& name, const QString& filter);
     bool write(const QString& path, const std::string& text);
     void complain(const QString& text);
 
-    std::shared_ptr<const ClassOverview> overview_ = std::make_shared<const ClassOverview>();
+    GradeScale gradeScale_;
+    // The class as last counted, shared with the reader, which reads only its students and
+    // unread files: here only its scale is set.
+    std::shared_ptr<ClassOverview> overview_ = std::make_shared<ClassOverview>();
     QThread readerThread_;
     ClassReader* reader_ = nullptr; // lives on readerThread_
     int requests_ = 0;
@@ -99,6 +106,7 @@ private:
     QPushButton saveTable_;
     QPushButton saveKinds_;
     QPushButton saveReport_;
+    QPushButton gradeScaleButton_;
     QProgressBar progress_;
     QPushButton stop_;
     LiveLabel status_;
