@@ -8,6 +8,7 @@
 #include "engine/channel/channel_report.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/printed_view.h"
 #include "desktop/close_keys.h"
 #include "desktop/program_settings.h"
 
@@ -481,16 +482,7 @@ bool ChannelWindow::saveChart(const QString& path)
         QPainter painter(&svg);
         rates_.render(&painter);
     } else {
-        // Drawn afresh at a size fit to print, whatever the window's size: lines and letters
-        // grow with it, as on a high-density screen.
-        const qreal scale = std::max<qreal>(2, qreal(PrintedChartWidth) / std::max(rates_.width(), 1));
-        QImage image((QSizeF(rates_.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        rates_.render(&painter);
-        painter.end();
-        image.save(&buffer, "PNG");
+        printedView(rates_, PrintedChartWidth).save(&buffer, "PNG");
     }
     if (const QString error = writeFileAtomically(path, bytes); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));

@@ -5,6 +5,7 @@
 #include "class_results/kind_chart.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
+#include "desktop/printed_view.h"
 #include "desktop/close_keys.h"
 #include "desktop/program_settings.h"
 #include "engine/tasks/exercise_texts.h"
@@ -32,6 +33,7 @@ namespace {
 const QString FolderKey = QStringLiteral("class/folder");
 const QString CsvFilter = QStringLiteral("Таблица CSV (*.csv)");
 constexpr qint64 LargestFile = 4 << 20; // far beyond any run's results
+constexpr int PrintedChartWidth = 1800;  // pixels of the report's chart: sharp on A4 at 300 dpi
 
 void setupButton(QPushButton& button, const char* name)
 {
@@ -322,13 +324,7 @@ bool ClassResultsWindow::saveReport(const QString& path)
     QChartView view;
     view.resize(900, 420);
     showKindBars(*view.chart(), overview_);
-    QImage chart(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
-    chart.setDevicePixelRatio(2);
-    chart.fill(Qt::white);
-    {
-        QPainter painter(&chart);
-        view.render(&painter);
-    }
+    const QImage chart = printedView(view, PrintedChartWidth);
     if (const QString error = writeClassReport(path, overview_, chart, QDate::currentDate()); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;

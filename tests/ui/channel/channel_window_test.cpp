@@ -5,6 +5,7 @@
 #include "support/font_files.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
+#include "support/raster.h"
 
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
@@ -534,6 +535,9 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     ChannelWindow& channel = openChannel();
     part<QSpinBox>(channel, "Words").setValue(2000);
     ASSERT_TRUE(runAndWait(channel));
+    // Saved as the teacher sees it, beside the chart.
+    part<QTabWidget>(channel, "ChannelTabs").setCurrentIndex(1);
+    QCoreApplication::processEvents();
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("канал.png"));
     const QString svg = dir.filePath(QStringLiteral("канал.svg"));
@@ -546,6 +550,11 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     EXPECT_NEAR(double(image.width()) / image.height(),
                 double(part<QChartView>(channel, "RateChart").width()) / part<QChartView>(channel, "RateChart").height(), 0.02)
         << "drawn whole, not cut or stretched";
+    // The picture is the window's chart: scaled down to the chart's size it differs from a grab
+    // of it only by the letters' and lines' smoothing, not by a part cut off or magnified.
+    const QImage shown = part<QChartView>(channel, "RateChart").grab().toImage();
+    const double difference = testing::meanDifference(image, shown);
+    EXPECT_LT(difference, 6.0) << "the saved chart is not the window's drawing (mean difference " << difference << " of 255)";
     QFile svgFile(svg);
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svgFile.readAll().contains("<svg"));

@@ -3,12 +3,16 @@
 // damaged, read from a folder, and what the window shows and saves of them.
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
+#include "support/raster.h"
 
 #include "class_results/class_results_window.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractItemModel>
+#include <QBarSet>
+#include <QDir>
 #include <QChartView>
 #include <QDropEvent>
 #include <QFile>
@@ -179,6 +183,22 @@ TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
     for (const QString& expected : {QStringLiteral("Итоги класса"), QStringLiteral("Сидорова Вера"), QStringLiteral("Декодирование"),
                                     QStringLiteral("Кузнецов Глеб.csv"), QStringLiteral("3 ученика")})
         EXPECT_TRUE(text.contains(expected)) << "the report has no «" << expected.toStdString() << "»";
+
+    // The report's chart is drawn: its picture, taken out of the PDF, holds the window's bars in
+    // their colours, not a blank page of white.
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), report, out.filePath(QStringLiteral("картинка"))});
+    ASSERT_TRUE(pdfimages.waitForFinished(60'000) && pdfimages.exitCode() == 0) << "pdfimages could not read the report";
+    const QStringList pictures = QDir(out.path()).entryList({QStringLiteral("картинка*.png")});
+    ASSERT_EQ(pictures.size(), 1) << "the report holds one picture, the chart";
+    const QImage chart(out.filePath(pictures.front()));
+    EXPECT_GE(chart.width(), 1600) << "a chart fit to print";
+    EXPECT_GE(testing::colourCount(chart), 16) << "the report's chart is blank";
+    const auto* bars = qobject_cast<const QAbstractBarSeries*>(part<QChartView>(window, "KindChart").chart()->series().front());
+    ASSERT_NE(bars, nullptr);
+    for (QBarSet* set : bars->barSets())
+        EXPECT_TRUE(testing::hasPixelNear(chart, chart.rect(), set->color(), 12))
+            << "the report's chart has no bar of «" << set->label().toStdString() << "» in its colour";
 
     // Return on a row shows that student's tasks, with each task's explanation.
     auto& students = part<QTableView>(window, "ClassTable");
