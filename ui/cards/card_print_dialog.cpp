@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_print_dialog.h"
 
+#include "desktop/save_file_dialog.h"
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
 #include "engine/tasks/exercise.h"
@@ -133,9 +134,9 @@ void CardPrintDialog::choosePdfFile()
     choosing_ = true;
     const int last = firstVariant_.value() + cardsThere(firstVariant_.value(), count_.value()) - 1;
     const QString name = QStringLiteral("карточки %1–%2.pdf").arg(firstVariant_.value()).arg(last);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточки"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name),
-                                                      QStringLiteral("Документ PDF (*.pdf)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить карточки"), QDir(rememberedFolder(FolderKey)).filePath(name),
+                                        {QStringLiteral("Документ PDF (*.pdf)")})
+                             .path;
     choosing_ = false;
     if (!path.isEmpty())
         startPdf(path);

@@ -6,6 +6,7 @@
 #include "channel/channel_texts.h"
 #include "channel/transmission_glyphs.h"
 #include "engine/channel/channel_report.h"
+#include "desktop/save_file_dialog.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/printed_view.h"
@@ -521,18 +522,20 @@ void ChannelWindow::chooseFontFile()
 
 void ChannelWindow::chooseChartFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.png")),
-                                                      QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить график"),
+                                        QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.png")),
+                                        {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")})
+                             .path;
     if (!path.isEmpty())
         saveChart(path);
 }
 
 void ChannelWindow::chooseFiguresFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить числа"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")),
-                                                      QStringLiteral("Таблица CSV (*.csv)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить числа"),
+                                        QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")),
+                                        {QStringLiteral("Таблица CSV (*.csv)")})
+                             .path;
     if (!path.isEmpty())
         saveFigures(path);
 }

@@ -3,6 +3,7 @@
 
 #include "class_results/class_report.h"
 #include "class_results/kind_chart.h"
+#include "desktop/save_file_dialog.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/printed_view.h"
@@ -335,7 +336,7 @@ bool ClassResultsWindow::saveReport(const QString& path)
 
 QString ClassResultsWindow::saveFileName(const QString& title, const QString& name, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(this, title, QDir(rememberedFolder(FolderKey)).filePath(name), filter);
+    return chooseSaveFile(this, title, QDir(rememberedFolder(FolderKey)).filePath(name), {filter}).path;
 }
 
 void ClassResultsWindow::chooseFiles()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/exercise_window.h"
 
+#include "desktop/save_file_dialog.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
@@ -31,7 +32,7 @@ namespace {
 const QString FolderKey = QStringLiteral("exercises/folder");
 const QString NameKey = QStringLiteral("exercises/student");
 const QString VariantKey = QStringLiteral("exercises/variant");
-const QString ResultsFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
+const QString ResultsFilter = QStringLiteral("Таблица CSV (*.csv)");
 
 enum Stage { TaskStage, ResultsStage };
 
@@ -369,8 +370,8 @@ bool ExerciseWindow::chooseResultsFile()
     if (!session_ || session_->records().empty())
         return false;
     const QString name = text(resultsFileName(student_.toStdString(), session_->variant()));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить результаты"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name), ResultsFilter);
+    const QString path =
+        chooseSaveFile(this, QStringLiteral("Сохранить результаты"), QDir(rememberedFolder(FolderKey)).filePath(name), {ResultsFilter}).path;
     return !path.isEmpty() && saveResults(path);
 }
 

@@ -2,6 +2,7 @@
 #include "lab/code_lab_window.h"
 
 #include "board/font_file_reader.h"
+#include "desktop/save_file_dialog.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
@@ -37,7 +38,8 @@ namespace tochkomer {
 namespace {
 
 const QString FontFileFilter = QStringLiteral("Шрифт цифр (*.txt);;Все файлы (*)");
-const QString TableFileFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
+const QString FontSaveFilter = QStringLiteral("Шрифт цифр (*.txt)");
+const QString TableFileFilter = QStringLiteral("Таблица CSV (*.csv)");
 
 const QString FolderKey = QStringLiteral("lab/folder");
 const QString GeometryKey = QStringLiteral("lab/geometry");
@@ -287,6 +289,7 @@ void CodeLabWindow::buildActions()
     addShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                  [this] { history_.redo(); });
     addShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+    addShortcuts({QKeySequence::Open}, [this] { chooseOpenFile(); });
     addShortcuts({QKeySequence::Save}, [this] {
         if (document_.path.isEmpty())
             chooseSaveFile();
@@ -477,8 +480,8 @@ void CodeLabWindow::chooseOpenFile()
 bool CodeLabWindow::chooseSaveFile()
 {
     const QString name = document_.path.isEmpty() ? QStringLiteral("шрифт.txt") : QFileInfo(document_.path).fileName();
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шрифт"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name), FontFileFilter);
+    const QString path =
+        tochkomer::chooseSaveFile(this, QStringLiteral("Сохранить шрифт"), QDir(rememberedFolder(FolderKey)).filePath(name), {FontSaveFilter}).path;
     return !path.isEmpty() && saveFont(path);
 }
 
@@ -489,9 +492,10 @@ void CodeLabWindow::copyTable()
 
 void CodeLabWindow::saveTable()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу расстояний"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("расстояния.csv")),
-                                                      TableFileFilter);
+    const QString path = tochkomer::chooseSaveFile(this, QStringLiteral("Сохранить таблицу расстояний"),
+                                        QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("расстояния.csv")),
+                                        {TableFileFilter})
+                             .path;
     if (path.isEmpty())
         return;
     const QByteArray text = QByteArray::fromStdString(distanceTableText(analysis_.distances, ','));

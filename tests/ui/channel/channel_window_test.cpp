@@ -2,6 +2,7 @@
 // The noise window as a student uses it: how it is reached, a run and its stop, the slider, the
 // fonts, and the files it saves.
 #include "support/code_lab_fixture.h"
+#include "support/file_dialog_answerer.h"
 #include "support/font_files.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
@@ -565,6 +566,18 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     EXPECT_TRUE(lines.at(1).contains(",выбранное p,")) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(1 + OutcomeCount).contains(",точка графика,")) << lines.at(1 + OutcomeCount).toStdString();
     EXPECT_EQ(lines.size(), 1 + OutcomeCount * (1 + qsizetype(std::size(CurveProbabilities))) + 1) << "rows and the last newline";
+
+    // A name typed with no extension gets the chosen file type's.
+    for (const QString type : {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")}) {
+        testing::FileDialogAnswerer choose(dir.filePath(QStringLiteral("kanal-lab")));
+        choose.nameFilter = type;
+        QTest::mouseClick(&part<QPushButton>(channel, "SaveChart"), Qt::LeftButton);
+        ASSERT_EQ(choose.shown, 1);
+        const QString saved = dir.filePath(QStringLiteral("kanal-lab.") + type.mid(type.size() - 4, 3));
+        EXPECT_TRUE(QFile::exists(saved)) << "no " << saved.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("kanal-lab"))));
+    EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("kanal-lab.png"))).isNull()) << "the PNG filter saved no picture";
 
     for (const QString& bad : {dir.filePath(QStringLiteral("нет/канал.png")), dir.filePath(QStringLiteral("нет/канал.csv"))}) {
         MessageBoxAnswerer answerer;

@@ -291,6 +291,33 @@ TEST_F(Classroom, FileDialogsStartInTheLastFolderOrElseDocuments)
               QDir(dir.path()).absolutePath());
 }
 
+TEST_F(Classroom, ANameTypedWithoutAnExtensionGetsItsFiltersAndCtrlOOpensIt)
+{
+    QTemporaryDir dir;
+    flip(8, 3);
+    const Font edited = lab.font();
+    {
+        FileDialogAnswerer choose(dir.filePath(QStringLiteral("font8-d3")));
+        press(words, QKeySequence::Save);
+        ASSERT_EQ(choose.shown, 1) << "Ctrl+S asked nowhere to save a new font";
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("font8-d3")))) << "saved under no extension";
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("font8-d3.txt")))) << "not saved with the filter's extension";
+    {
+        FileDialogAnswerer choose(dir.filePath(QStringLiteral("расстояния-лаб")));
+        QTest::mouseClick(&part<QPushButton>(lab, "SaveTable"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("расстояния-лаб.csv"))));
+
+    MessageBoxAnswerer discard({}, QMessageBox::Discard);
+    QTest::mouseClick(&part<QPushButton>(lab, "RestoreFont"), Qt::LeftButton);
+    ASSERT_FALSE(lab.font() == edited);
+    FileDialogAnswerer choose(dir.filePath(QStringLiteral("font8-d3.txt")));
+    press(words, QKeySequence::Open);
+    ASSERT_EQ(choose.shown, 1) << "Ctrl+O opened no file dialog";
+    EXPECT_TRUE(lab.font() == edited) << "Ctrl+O did not open the font chosen";
+}
+
 TEST_F(Classroom, ItComesBackWhereItWasLeft)
 {
     lab.setGeometry(120, 90, 800, 520);
