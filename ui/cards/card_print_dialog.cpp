@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_print_dialog.h"
 
-#include "desktop/save_file_dialog.h"
+#include "cards/card_sheets.h"
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
 #include "engine/tasks/exercise.h"
-#include "cards/card_sheets.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -5,13 +5,14 @@
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
 #include "channel/transmission_glyphs.h"
-#include "engine/channel/channel_report.h"
-#include "desktop/save_file_dialog.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
-#include "desktop/printed_view.h"
 #include "desktop/close_keys.h"
+#include "desktop/printed_view.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
+#include "engine/channel/channel_figures_table.h"
+#include "engine/channel/channel_report.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -493,7 +494,7 @@ bool ChannelWindow::saveChart(const QString& path)
     return true;
 }
 
-bool ChannelWindow::saveFigures(const QString& path)
+bool ChannelWindow::saveFigures(const QString& path, TableFormat format)
 {
     std::vector<ChannelFigures> figures;
     for (const FontResult& font : tallies_.results()) {
@@ -503,8 +504,7 @@ bool ChannelWindow::saveFigures(const QString& path)
                                font.census ? std::optional(exactRates(*font.census, point.flipProbability)) : std::nullopt,
                                true});
     }
-    const std::string text = channelFiguresCsv(figures);
-    if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
+    if (const QString error = writeTables(path, format, channelFiguresCsv(figures), {channelFiguresTable(figures)}); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
@@ -532,12 +532,10 @@ void ChannelWindow::chooseChartFile()
 
 void ChannelWindow::chooseFiguresFile()
 {
-    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить числа"),
-                                        QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")),
-                                        {QStringLiteral("Таблица CSV (*.csv)")})
-                             .path;
-    if (!path.isEmpty())
-        saveFigures(path);
+    const ChosenSaveFile file = chooseSaveFile(this, QStringLiteral("Сохранить числа"),
+                                               QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")), tableFilters());
+    if (!file.path.isEmpty())
+        saveFigures(file.path, tableFormat(file));
 }
 
 void ChannelWindow::complain(const QString& text)

@@ -3,12 +3,13 @@
 
 #include "class_results/class_report.h"
 #include "class_results/kind_chart.h"
-#include "desktop/save_file_dialog.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
-#include "desktop/printed_view.h"
 #include "desktop/close_keys.h"
+#include "desktop/printed_view.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
+#include "engine/tasks/class_tables.h"
 #include "engine/tasks/exercise_texts.h"
 
 #include <QDialog>
@@ -299,9 +300,9 @@ void ClassResultsWindow::showStudent(int row)
     dialog->show();
 }
 
-bool ClassResultsWindow::write(const QString& path, const std::string& text)
+bool ClassResultsWindow::write(const QString& path, TableFormat format, const std::string& csv, const std::vector<PlainTable>& tables)
 {
-    if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
+    if (const QString error = writeTables(path, format, csv, tables); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
@@ -309,14 +310,14 @@ bool ClassResultsWindow::write(const QString& path, const std::string& text)
     return true;
 }
 
-bool ClassResultsWindow::saveClassTable(const QString& path)
+bool ClassResultsWindow::saveClassTable(const QString& path, TableFormat format)
 {
-    return write(path, classTableCsv(overview_));
+    return write(path, format, classTableCsv(overview_), classTables(overview_));
 }
 
-bool ClassResultsWindow::saveByKind(const QString& path)
+bool ClassResultsWindow::saveByKind(const QString& path, TableFormat format)
 {
-    return write(path, byKindCsv(overview_));
+    return write(path, format, byKindCsv(overview_), {byKindTable(overview_)});
 }
 
 bool ClassResultsWindow::saveReport(const QString& path)
@@ -361,17 +362,19 @@ void ClassResultsWindow::chooseFolder()
 
 void ClassResultsWindow::chooseClassTableFile()
 {
-    const QString path = saveFileName(QStringLiteral("Сохранить таблицу класса"), QStringLiteral("итоги класса.csv"), CsvFilter);
-    if (!path.isEmpty())
-        saveClassTable(path);
+    const ChosenSaveFile file = chooseSaveFile(this, QStringLiteral("Сохранить таблицу класса"),
+                                               QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("итоги класса.csv")), tableFilters());
+    if (!file.path.isEmpty())
+        saveClassTable(file.path, tableFormat(file));
 }
 
 void ClassResultsWindow::chooseByKindFile()
 {
-    const QString path = saveFileName(QStringLiteral("Сохранить итоги по видам заданий"),
-                                      QStringLiteral("итоги по видам заданий.csv"), CsvFilter);
-    if (!path.isEmpty())
-        saveByKind(path);
+    const ChosenSaveFile file =
+        chooseSaveFile(this, QStringLiteral("Сохранить итоги по видам заданий"),
+                       QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("итоги по видам заданий.csv")), tableFilters());
+    if (!file.path.isEmpty())
+        saveByKind(file.path, tableFormat(file));
 }
 
 void ClassResultsWindow::chooseReportFile()

@@ -4,6 +4,7 @@
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
 #include "support/raster.h"
+#include "support/workbook_cells.h"
 
 #include "class_results/class_results_window.h"
 #include "engine/tasks/exercise_results.h"
@@ -16,6 +17,7 @@
 #include <QChartView>
 #include <QDropEvent>
 #include <QFile>
+#include <QLocale>
 #include <QMimeData>
 #include <QProcess>
 #include <QTableView>
@@ -159,6 +161,77 @@ TEST_F(ClassResults, AFolderOfFilesIsReadCheckedAgainAndCounted)
     const QString summary = part<QLabel>(window, "ClassSummary").text();
     EXPECT_TRUE(summary.startsWith(QStringLiteral("3\u00A0ученика, средний балл "))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("Не прочитано: 2\u00A0файла."))) << summary.toStdString();
+}
+
+TEST_F(ClassResults, TheWorkbookHasASheetATabAndEveryNumberAsANumber)
+{
+    ClassResultsWindow& window = openResults();
+    window.openPaths({classFolder()});
+    QTemporaryDir out;
+    const QString book = out.filePath(QStringLiteral("итоги класса.xlsx"));
+    const QString kinds = out.filePath(QStringLiteral("по видам.xlsx"));
+    ASSERT_TRUE(window.saveClassTable(book, TableFormat::Workbook));
+    ASSERT_TRUE(window.saveByKind(kinds, TableFormat::Workbook));
+    const auto read = testing::readWorkbook(QFile::encodeName(book).toStdString());
+    ASSERT_EQ(read.failure, "");
+    EXPECT_EQ(read.sheetNames, (std::vector<std::string>{"Ученики", "По видам заданий", "Трудные задания", "Не прочитано"}));
+    const auto& students = read.sheets.at("Ученики");
+    EXPECT_EQ(students.frozen, "A2");
+    EXPECT_EQ(students.cells.at({1, 1}).value, testing::jsonText("Ученик"));
+    ASSERT_EQ(window.overview().students.size(), 3u);
+    for (int row = 2; row <= 4; ++row) {
+        const StudentResults& student = window.overview().students[std::size_t(row - 2)];
+        EXPECT_EQ(students.cells.at({row, 1}).value, testing::jsonText(student.student));
+        // Вариант, Заданий, Баллы, Из, Доля баллов, Время (с): numbers a spreadsheet sums.
+        const double expected[] = {double(student.variant), double(student.tasks.size()), double(student.points()),
+                                   double(student.maxPoints()), double(student.points()) / student.maxPoints(), student.seconds()};
+        for (int column = 2; column <= 7; ++column) {
+            SCOPED_TRACE(student.student + ", column " + std::to_string(column));
+            ASSERT_TRUE(students.cells.count({row, column}));
+            const auto& cell = students.cells.at({row, column});
+            EXPECT_EQ(cell.type, "n") << "not a number: " << cell.value;
+            EXPECT_NEAR(std::stod(cell.value), expected[column - 2], 1e-9);
+        }
+        EXPECT_EQ(students.cells.at({row, 6}).format, "0.00%") << "the share is a per cent cell";
+    }
+    const auto& byKind = read.sheets.at("По видам заданий");
+    for (int kind = 0; kind < KindCount; ++kind)
+        for (int outcome = 0; outcome < TaskOutcomeCount; ++outcome) {
+            const auto& cell = byKind.cells.at({kind + 2, outcome + 2});
+            EXPECT_EQ(cell.type, "n");
+            EXPECT_EQ(std::stod(cell.value), window.overview().byKind[std::size_t(kind)][std::size_t(outcome)]);
+        }
+    const auto& hardest = read.sheets.at("Трудные задания");
+    ASSERT_FALSE(window.overview().hardest.empty());
+    EXPECT_EQ(hardest.cells.at({2, 1}).type, "n");
+    EXPECT_EQ(hardest.cells.at({2, 5}).value, testing::jsonText(window.overview().hardest.front().text));
+    std::size_t unreadCells = 3; // the header
+    for (const UnreadFile& file : window.overview().unread)
+        unreadCells += file.fault.line > 0 ? 3 : 2;
+    EXPECT_EQ(read.sheets.at("Не прочитано").cells.size(), unreadCells) << "a row a file not read, its line where it has one";
+
+    const auto single = testing::readWorkbook(QFile::encodeName(kinds).toStdString());
+    EXPECT_EQ(single.sheetNames, (std::vector<std::string>{"По видам заданий"}));
+
+    // The CSV for a Russian spreadsheet: semicolons, decimal commas, the share as per cent.
+    const QString csv = out.filePath(QStringLiteral("итоги класса.csv"));
+    ASSERT_TRUE(window.saveClassTable(csv, TableFormat::SpreadsheetCsv));
+    const QStringList lines = readFile(csv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Ученик;Вариант;Заданий;Баллы;Из;Доля баллов;Время (с);Отметки;Файл")))
+        << lines[0].toStdString();
+    const StudentResults& first = window.overview().students.front();
+    const QStringList fields = lines[1].split(u';');
+    ASSERT_GE(fields.size(), 7);
+    EXPECT_EQ(fields[1].toInt(), first.variant);
+    EXPECT_EQ(fields[3].toInt(), first.points());
+    EXPECT_TRUE(fields[5].endsWith(u'%')) << fields[5].toStdString();
+    const QLocale russian(QLocale::Russian);
+    bool ok = false;
+    EXPECT_NEAR(russian.toDouble(QString(fields[5]).remove(u'%'), &ok), 100.0 * first.points() / first.maxPoints(), 1e-9);
+    EXPECT_TRUE(ok) << fields[5].toStdString();
+    EXPECT_NEAR(russian.toDouble(fields[6], &ok), first.seconds(), 1e-9);
+    EXPECT_TRUE(ok) << "the time is not a Russian number: " << fields[6].toStdString();
 }
 
 TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
