@@ -7,6 +7,7 @@
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
 #include "support/raster.h"
+#include "support/workbook_cells.h"
 
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
@@ -566,6 +567,35 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     EXPECT_TRUE(lines.at(1).contains(",выбранное p,")) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(1 + OutcomeCount).contains(",точка графика,")) << lines.at(1 + OutcomeCount).toStdString();
     EXPECT_EQ(lines.size(), 1 + OutcomeCount * (1 + qsizetype(std::size(CurveProbabilities))) + 1) << "rows and the last newline";
+
+    // For a spreadsheet: a workbook whose p, seed, counts and shares are numbers, and a CSV of
+    // semicolons and decimal commas.
+    const QString book = dir.filePath(QStringLiteral("канал.xlsx"));
+    ASSERT_TRUE(channel.saveFigures(book, TableFormat::Workbook));
+    const auto read = testing::readWorkbook(QFile::encodeName(book).toStdString());
+    ASSERT_EQ(read.failure, "");
+    ASSERT_EQ(read.sheetNames.size(), 1u);
+    const auto& sheet = read.sheets.at(read.sheetNames.front());
+    EXPECT_EQ(sheet.frozen, "A2");
+    const int rows = OutcomeCount * (1 + int(std::size(CurveProbabilities)));
+    for (int row = 2; row <= 1 + rows; ++row)
+        for (int column : {3, 4, 6, 7, 8, 9, 10}) {
+            ASSERT_TRUE(sheet.cells.count({row, column})) << "row " << row << ", column " << column;
+            EXPECT_EQ(sheet.cells.at({row, column}).type, "n") << "row " << row << ", column " << column;
+        }
+    EXPECT_DOUBLE_EQ(std::stod(sheet.cells.at({2, 3}).value), 0.01) << "the chosen p";
+    EXPECT_EQ(sheet.cells.at({2, 8}).format, "0.00%");
+    EXPECT_EQ(std::stod(sheet.cells.at({2, 7}).value), 2000) << "the words sent";
+    const QString semicolons = dir.filePath(QStringLiteral("канал для таблиц.csv"));
+    ASSERT_TRUE(channel.saveFigures(semicolons, TableFormat::SpreadsheetCsv));
+    QFile semicolonFile(semicolons);
+    ASSERT_TRUE(semicolonFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> semicolonLines = semicolonFile.readAll().split('\n');
+    const QStringList chosen = QString::fromUtf8(semicolonLines.at(1)).trimmed().split(u';');
+    ASSERT_EQ(chosen.size(), 11) << semicolonLines.at(1).toStdString();
+    EXPECT_EQ(chosen[2], QStringLiteral("0,01")) << "p with a decimal comma";
+    EXPECT_EQ(chosen[6], QStringLiteral("2000"));
+    EXPECT_TRUE(chosen[7].endsWith(u'%') && chosen[7].contains(u',')) << chosen[7].toStdString();
 
     // A name typed with no extension gets the chosen file type's.
     for (const QString type : {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")}) {
