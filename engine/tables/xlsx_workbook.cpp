@@ -14,7 +14,7 @@ namespace tochkomer {
 
 namespace {
 
-constexpr double WidestColumn = 60; // characters; a longer text wraps in its cell instead
+constexpr double WidestColumn = 60; // characters; a longer text runs on past its cell
 
 // The letters of a UTF-8 text: its bytes that do not continue a letter.
 std::size_t letters(const std::string& text)
