@@ -13,7 +13,7 @@ run=(
   fonts-dejavu-core
 )
 test=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libexpat1-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   dbus at-spi2-core python3-pyatspi python3-openpyxl
   desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils

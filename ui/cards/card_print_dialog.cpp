@@ -2,6 +2,7 @@
 #include "cards/card_print_dialog.h"
 
 #include "cards/card_sheets.h"
+#include "cards/moodle_bank_dialog.h"
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
 #include "desktop/save_file_dialog.h"
@@ -57,6 +58,7 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     : QDialog(parent),
       savePdf_(QStringLiteral("Сохранить в &PDF…")),
       print_(QStringLiteral("Печ&ать…")),
+      moodle_(QStringLiteral("Банк вопросов для &Moodle…")),
       stop_(QStringLiteral("&Остановить")),
       close_(QStringLiteral("&Закрыть")),
       hasPrinter_(!QPrinterInfo::availablePrinters().isEmpty())
@@ -71,6 +73,8 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     count_.setValue(30);
     savePdf_.setObjectName(QStringLiteral("SavePdf"));
     print_.setObjectName(QStringLiteral("Print"));
+    moodle_.setObjectName(QStringLiteral("MoodleBank"));
+    moodle_.setToolTip(QStringLiteral("Те же задания — вопросами для теста в Moodle"));
     close_.setObjectName(QStringLiteral("Close"));
     stop_.setObjectName(QStringLiteral("StopPdf"));
     progress_.setObjectName(QStringLiteral("PdfProgress"));
@@ -98,6 +102,7 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(&savePdf_);
     buttons->addWidget(&print_);
+    buttons->addWidget(&moodle_);
     buttons->addStretch(1);
     buttons->addWidget(&stop_);
     buttons->addWidget(&close_);
@@ -116,6 +121,11 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     connect(&stop_, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
     connect(&savePdf_, &QPushButton::clicked, this, &CardPrintDialog::choosePdfFile);
     connect(&print_, &QPushButton::clicked, this, &CardPrintDialog::print);
+    connect(&moodle_, &QPushButton::clicked, this, [this] {
+        const int first = firstVariant_.value();
+        MoodleBankDialog bank(first, first + cardsThere(first, count_.value()) - 1, this);
+        bank.exec();
+    });
     connect(&close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -183,7 +193,7 @@ void CardPrintDialog::finishPdf()
 
 void CardPrintDialog::setBusy(bool busy)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &savePdf_, &close_})
+    for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &savePdf_, &moodle_, &close_})
         control->setEnabled(!busy);
     print_.setEnabled(!busy && hasPrinter_);
     progress_.setVisible(busy);

@@ -48,6 +48,7 @@ private:
     QSpinBox count_;
     QPushButton savePdf_;
     QPushButton print_;
+    QPushButton moodle_;
     QPushButton stop_;
     QPushButton close_;
     QProgressBar progress_;

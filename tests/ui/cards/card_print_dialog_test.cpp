@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cards for a lesson: one page a variant, the key after them, written off the window's thread.
+#include "support/alt_keys.h"
 #include "support/code_lab_fixture.h"
 
 #include "desktop/live_label.h"
@@ -96,16 +97,7 @@ TEST_F(Cards, CardsAreWrittenWithProgressCanBeStoppedAndSayWhereTheyWent)
     dialog.show();
 
     // Every Alt key of the dialog is its own.
-    QStringList keys;
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        if (const int at = button->text().indexOf(QLatin1Char('&')); at >= 0)
-            keys << button->text().mid(at + 1, 1).toLower();
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-        if (const int at = label->text().indexOf(QLatin1Char('&')); at >= 0 && label->buddy())
-            keys << label->text().mid(at + 1, 1).toLower();
-    QStringList unique = keys;
-    unique.removeDuplicates();
-    EXPECT_EQ(keys.size(), unique.size()) << keys.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(testing::sharedAltKeys(dialog).isEmpty()) << "Alt keys used twice: " << testing::sharedAltKeys(dialog).join(QLatin1Char(' ')).toStdString();
 
     part<QSpinBox>(dialog, "CardCount").setValue(12);
     const QString path = folder.filePath(QStringLiteral("карточки.pdf"));
