@@ -471,6 +471,9 @@ void ChannelWindow::showSamples()
 
 bool ChannelWindow::saveChart(const QString& path)
 {
+    // What is saved is what the window shows: the chart's tab comes forward, laid out at its size
+    // (a tab never opened has no size of its own yet).
+    tabs_.setCurrentWidget(rates_.parentWidget());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

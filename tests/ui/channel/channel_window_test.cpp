@@ -537,9 +537,8 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     ChannelWindow& channel = openChannel();
     part<QSpinBox>(channel, "Words").setValue(2000);
     ASSERT_TRUE(runAndWait(channel));
-    // Saved as the teacher sees it, beside the chart.
-    part<QTabWidget>(channel, "ChannelTabs").setCurrentIndex(1);
-    QCoreApplication::processEvents();
+    // Saved from the results' tab, the chart's never opened: the chart comes forward as saved.
+    ASSERT_EQ(part<QTabWidget>(channel, "ChannelTabs").currentIndex(), 0);
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("канал.png"));
     const QString svg = dir.filePath(QStringLiteral("канал.svg"));
@@ -554,6 +553,7 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
         << "drawn whole, not cut or stretched";
     // The picture is the window's chart: scaled down to the chart's size it differs from a grab
     // of it only by the letters' and lines' smoothing, not by a part cut off or magnified.
+    EXPECT_TRUE(part<QChartView>(channel, "RateChart").isVisible()) << "the chart saved is not the one shown";
     const QImage shown = part<QChartView>(channel, "RateChart").grab().toImage();
     const double difference = testing::meanDifference(image, shown);
     EXPECT_LT(difference, 6.0) << "the saved chart is not the window's drawing (mean difference " << difference << " of 255)";
