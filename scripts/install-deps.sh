@@ -17,7 +17,7 @@ test=(
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   dbus at-spi2-core python3-pyatspi python3-openpyxl
   desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils
-  time bc
+  locales time bc
 )
 
 [ $# -gt 0 ] || set -- run test

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <locale.h>
+
 namespace tochkomer {
 
 namespace {
@@ -97,6 +99,27 @@ lxw_error writeSheet(lxw_workbook* book, const Formats& formats, const PlainTabl
     return LXW_NO_ERROR;
 }
 
+// libxlsxwriter writes its numbers (cells, widths, margins) with the C library's printf, which
+// follows the locale: under a Russian one the workbook would hold "0,7" where a spreadsheet reads
+// only "0.7". The C locale, on this thread alone, while the workbook is written.
+class PlainNumbers {
+public:
+    PlainNumbers() : plain_(newlocale(LC_ALL_MASK, "C", locale_t(nullptr))), before_(plain_ ? uselocale(plain_) : nullptr) {}
+    ~PlainNumbers()
+    {
+        if (plain_) {
+            uselocale(before_);
+            freelocale(plain_);
+        }
+    }
+    PlainNumbers(const PlainNumbers&) = delete;
+    PlainNumbers& operator=(const PlainNumbers&) = delete;
+
+private:
+    locale_t plain_;
+    locale_t before_;
+};
+
 } // namespace
 
 std::string sheetName(const std::string& name)
@@ -115,6 +138,7 @@ std::string sheetName(const std::string& name)
 
 std::string saveWorkbook(const std::string& path, const std::vector<PlainTable>& tables)
 {
+    const PlainNumbers plain;
     const std::string partial = path + ".part";
     lxw_workbook* book = workbook_new(partial.c_str());
     if (!book)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -65,6 +67,14 @@ inline Workbook readWorkbook(const std::string& path)
         }
     }
     return book;
+}
+
+// A number as the reader prints it ("12.5", "1.4e-12"), read in no locale; NaN for anything else.
+inline double numberIn(const std::string& text)
+{
+    double value = NAN;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : NAN;
 }
 
 // A plain text as the reader prints it: "Итого".

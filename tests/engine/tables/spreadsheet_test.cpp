@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <locale.h>
 #include <unistd.h>
 
 namespace tochkomer {
@@ -83,7 +86,7 @@ TEST_F(Workbooks, EveryNumberReadsBackAsANumberInItsFormatAndEveryTextAsText)
         EXPECT_EQ(cell.type, c.type);
         EXPECT_EQ(cell.format, c.format);
         if (std::string(c.type) == "n") {
-            EXPECT_DOUBLE_EQ(std::stod(cell.value), std::stod(c.value));
+            EXPECT_DOUBLE_EQ(testing::numberIn(cell.value), testing::numberIn(c.value));
         } else {
             EXPECT_EQ(cell.value, c.value);
         }
@@ -93,6 +96,29 @@ TEST_F(Workbooks, EveryNumberReadsBackAsANumberInItsFormatAndEveryTextAsText)
     ASSERT_TRUE(sheet.widths.count("A") && sheet.widths.count("B"));
     EXPECT_GE(sheet.widths.at("A"), 12.0);
     EXPECT_GT(sheet.widths.at("A"), sheet.widths.at("B"));
+}
+
+TEST_F(Workbooks, AreTheSameUnderALocaleOfDecimalCommas)
+{
+    // The program runs under the user's locale, which Qt sets for the C library too.
+    ASSERT_EQ(setenv("LOCPATH", TOCHKOMER_TEST_LOCALES, 1), 0);
+    const locale_t russian = newlocale(LC_ALL_MASK, "ru_RU.UTF-8", locale_t(nullptr));
+    ASSERT_NE(russian, locale_t(nullptr)) << "the tests' Russian locale was not generated in " << TOCHKOMER_TEST_LOCALES;
+    const locale_t before = uselocale(russian);
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", 0.5);
+    const std::string path = (dir / "под локалью.xlsx").string();
+    const std::string error = saveWorkbook(path, {sample()});
+    uselocale(before);
+    freelocale(russian);
+    EXPECT_STREQ(shown, "0,5") << "not a locale of decimal commas";
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(uselocale(locale_t(nullptr)), before) << "the thread's locale is not given back";
+    const auto book = readWorkbook(path);
+    ASSERT_EQ(book.failure, "") << "a spreadsheet cannot read the workbook";
+    const auto& cell = book.sheets.at("Проба").cells.at({2, 3});
+    EXPECT_EQ(cell.type, "n");
+    EXPECT_DOUBLE_EQ(testing::numberIn(cell.value), 12.5);
 }
 
 TEST_F(Workbooks, AreWrittenWholeOrNotAtAll)
@@ -151,10 +177,7 @@ double russianNumber(std::string text)
         if (c == ',')
             c = '.';
     }
-    std::size_t used = 0;
-    const double value = std::stod(text, &used);
-    if (used != text.size())
-        return NAN;
+    const double value = testing::numberIn(text);
     return percent ? value / 100 : value;
 }
 

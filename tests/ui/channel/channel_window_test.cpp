@@ -583,9 +583,9 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
             ASSERT_TRUE(sheet.cells.count({row, column})) << "row " << row << ", column " << column;
             EXPECT_EQ(sheet.cells.at({row, column}).type, "n") << "row " << row << ", column " << column;
         }
-    EXPECT_DOUBLE_EQ(std::stod(sheet.cells.at({2, 3}).value), 0.01) << "the chosen p";
+    EXPECT_DOUBLE_EQ(testing::numberIn(sheet.cells.at({2, 3}).value), 0.01) << "the chosen p";
     EXPECT_EQ(sheet.cells.at({2, 8}).format, "0.00%");
-    EXPECT_EQ(std::stod(sheet.cells.at({2, 7}).value), 2000) << "the words sent";
+    EXPECT_EQ(testing::numberIn(sheet.cells.at({2, 7}).value), 2000) << "the words sent";
     const QString semicolons = dir.filePath(QStringLiteral("канал для таблиц.csv"));
     ASSERT_TRUE(channel.saveFigures(semicolons, TableFormat::SpreadsheetCsv));
     QFile semicolonFile(semicolons);

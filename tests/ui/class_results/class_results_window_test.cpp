@@ -190,7 +190,7 @@ TEST_F(ClassResults, TheWorkbookHasASheetATabAndEveryNumberAsANumber)
             ASSERT_TRUE(students.cells.count({row, column}));
             const auto& cell = students.cells.at({row, column});
             EXPECT_EQ(cell.type, "n") << "not a number: " << cell.value;
-            EXPECT_NEAR(std::stod(cell.value), expected[column - 2], 1e-9);
+            EXPECT_NEAR(testing::numberIn(cell.value), expected[column - 2], 1e-9);
         }
         EXPECT_EQ(students.cells.at({row, 6}).format, "0.00%") << "the share is a per cent cell";
     }
@@ -199,7 +199,7 @@ TEST_F(ClassResults, TheWorkbookHasASheetATabAndEveryNumberAsANumber)
         for (int outcome = 0; outcome < TaskOutcomeCount; ++outcome) {
             const auto& cell = byKind.cells.at({kind + 2, outcome + 2});
             EXPECT_EQ(cell.type, "n");
-            EXPECT_EQ(std::stod(cell.value), window.overview().byKind[std::size_t(kind)][std::size_t(outcome)]);
+            EXPECT_EQ(testing::numberIn(cell.value), window.overview().byKind[std::size_t(kind)][std::size_t(outcome)]);
         }
     const auto& hardest = read.sheets.at("Трудные задания");
     ASSERT_FALSE(window.overview().hardest.empty());

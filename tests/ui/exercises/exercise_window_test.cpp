@@ -358,7 +358,7 @@ TEST_F(Exercises, AFinishedRunIsListedAndSavedAsCsv)
             EXPECT_EQ(sheet.cells.at({row, column}).type, "n") << "row " << row << ", column " << column;
         }
     EXPECT_EQ(sheet.cells.at({4, 5}).value, testing::jsonText("Итого"));
-    EXPECT_EQ(std::stoi(sheet.cells.at({4, 9}).value), 2) << "the total's points";
+    EXPECT_EQ(testing::numberIn(sheet.cells.at({4, 9}).value), 2) << "the total's points";
     EXPECT_EQ(sheet.cells.at({4, 8}).type, "n") << "the total's time";
     EXPECT_TRUE(window.hasUnsavedResults());
 

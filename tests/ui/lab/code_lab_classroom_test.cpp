@@ -385,7 +385,7 @@ TEST_F(Classroom, TheTableSavesAsAWorkbookOfNumbersAndAsASemicolonCsv)
             }
             ASSERT_TRUE(cell != sheet.cells.end()) << row << "–" << column;
             EXPECT_EQ(cell->second.type, "n");
-            EXPECT_EQ(std::stoi(cell->second.value), distances[std::size_t(row)][std::size_t(column)]);
+            EXPECT_EQ(testing::numberIn(cell->second.value), distances[std::size_t(row)][std::size_t(column)]);
         }
     {
         FileDialogAnswerer choose(dir.filePath(QStringLiteral("для таблиц.csv")));
