@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tasks/class_tables.h"
 
+#include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/task_setting.h"
 
 namespace tochkomer {
 
@@ -39,13 +41,18 @@ PlainTable studentsTable(const ClassOverview& overview)
                       {"Из", ColumnType::Integer},
                       {"Доля баллов", ColumnType::Share},
                       {"Время (с)", ColumnType::Number},
-                      {"Отметки", ColumnType::Text},
+                      {"Оценка (" + gradeScaleText(overview.scale) + ")", ColumnType::Integer},
+                      {"Работа", ColumnType::Text},
+                      {"Замечания", ColumnType::Text},
                       {"Файл", ColumnType::Text}},
                      {}};
-    for (const StudentResults& student : overview.students)
+    for (const StudentResults& student : overview.students) {
+        const int grade = gradeOf(student, overview.scale);
         table.rows.push_back({student.student, double(student.variant), double(student.tasks.size()), double(student.points()),
                               double(student.maxPoints()), shareOf(student.points(), student.maxPoints()), student.seconds(),
-                              marks(student), student.file});
+                              grade > 0 ? TableCell(double(grade)) : TableCell(), settingName(student.setting), marks(student),
+                              student.file});
+    }
     return table;
 }
 
@@ -80,11 +87,16 @@ std::vector<PlainTable> classTables(const ClassOverview& overview)
                         {"Решали", ColumnType::Integer},
                         {"Доля верных", ColumnType::Share},
                         {"Вид", ColumnType::Text},
+                        {"Варианты", ColumnType::Text},
                         {"Задание", ColumnType::Text}},
                        {}};
-    for (const HardTask& task : overview.hardest)
+    for (const HardTask& task : overview.hardest) {
+        std::vector<std::string> variants;
+        for (const int variant : task.variants)
+            variants.push_back(std::to_string(variant));
         hardest.rows.push_back({double(task.right), double(task.attempts), shareOf(task.right, task.attempts), kindTitle(task.kind),
-                                task.text});
+                                listed(variants), task.text});
+    }
     PlainTable unread{"Не прочитано", {{"Файл", ColumnType::Text}, {"Строка", ColumnType::Integer}, {"Причина", ColumnType::Text}}, {}};
     for (const UnreadFile& file : overview.unread)
         unread.rows.push_back({file.file, file.fault.line > 0 ? TableCell(double(file.fault.line)) : TableCell(), file.fault.fault});

@@ -8,9 +8,9 @@
 
 namespace tochkomer {
 
-// The class's tables for a spreadsheet, one per tab of the window: the students (points,
-// maximum, their share as per cent, seconds, marks, file), the tasks by kind, the hardest
-// tasks, and the files not read.
+// The class's tables for a spreadsheet, one per tab of the window: the students (variant,
+// points, maximum, their share as per cent, seconds, grade, training or exam, remarks, file),
+// the tasks by kind, the hardest tasks, and the files not read.
 std::vector<PlainTable> classTables(const ClassOverview& overview);
 PlainTable studentsTable(const ClassOverview& overview);
 PlainTable byKindTable(const ClassOverview& overview);

@@ -6,6 +6,7 @@
 #include "desktop/live_label.h"
 #include "engine/tasks/exercise.h"
 #include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/task_setting.h"
 #include "cards/card_print_dialog.h"
 
 #include <QAbstractButton>
@@ -87,6 +88,46 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
                                        .simplified();
             EXPECT_TRUE(block.contains(answer)) << "the key of the variant lacks «" << answer.toStdString() << "»";
         }
+    }
+}
+
+// A set for an exam carries the exam variants' own tasks and says so on every card; a set may
+// leave the key out, chosen in the dialog as on the page.
+TEST_F(Cards, AnExamSetAndASetWithoutTheKey)
+{
+    const QString examText = pdfText(cardsPdf(41, 2, {TaskSetting::Exam, true}));
+    ASSERT_FALSE(examText.isEmpty()) << "pdftotext read nothing (is poppler-utils installed?)";
+    for (const int variant : {41, 42}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        EXPECT_TRUE(examText.contains(QStringLiteral("Вариант К%1 · контрольная работа").arg(variant))) << examText.left(300).toStdString();
+        const Exercise exam = makeExercise(generatorVariant(variant, TaskSetting::Exam), 3, 0);
+        EXPECT_TRUE(examText.contains(QString::fromStdString(taskText(exam)).simplified().left(60)))
+            << "the card does not ask the exam variant's task";
+        const QString keys = examText.mid(examText.indexOf(QStringLiteral("Ответы к карточкам")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("Вариант К%1 ").arg(variant))) << keys.toStdString();
+    }
+    EXPECT_TRUE(pdfText(cardsPdf(41, 1)).contains(QStringLiteral("Вариант 41 · тренировка")));
+
+    struct Case {
+        bool withKey;
+        int pages;
+    };
+    for (const Case c : {Case{true, 7 + 2}, Case{false, 7}}) {
+        SCOPED_TRACE(c.withKey ? "with the key" : "without the key");
+        QTemporaryDir folder;
+        CardPrintDialog dialog(17);
+        part<QSpinBox>(dialog, "CardCount").setValue(7);
+        part<QAbstractButton>(dialog, "ExamCards").setChecked(true);
+        part<QAbstractButton>(dialog, "WithKey").setChecked(c.withKey);
+        const QString path = folder.filePath(QStringLiteral("карточки.pdf"));
+        ASSERT_TRUE(dialog.savePdf(path));
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray pdf = saved.readAll();
+        EXPECT_EQ(pdfPages(pdf), c.pages);
+        const QString text = pdfText(pdf);
+        EXPECT_EQ(text.contains(QStringLiteral("Ответы к карточкам")), c.withKey);
+        EXPECT_TRUE(text.contains(QStringLiteral("Вариант К17"))) << "the dialog's exam setting did not reach the cards";
     }
 }
 
