@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_print_dialog.h"
 
-#include "desktop/atomic_file.h"
-#include "desktop/program_settings.h"
-#include "engine/tasks/exercise.h"
 #include "cards/card_sheets.h"
 #include "cards/moodle_bank_dialog.h"
+#include "desktop/atomic_file.h"
+#include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
+#include "engine/tasks/exercise.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,9 +161,9 @@ void CardPrintDialog::choosePdfFile()
                              .arg(QString::fromStdString(variantLabel(firstVariant_.value(), chosen.setting)),
                                   QString::fromStdString(variantLabel(last, chosen.setting)),
                                   chosen.withKey ? QString() : QStringLiteral(" без ответов"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточки"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name),
-                                                      QStringLiteral("Документ PDF (*.pdf)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить карточки"), QDir(rememberedFolder(FolderKey)).filePath(name),
+                                        {QStringLiteral("Документ PDF (*.pdf)")})
+                             .path;
     choosing_ = false;
     if (!path.isEmpty())
         startPdf(path);

@@ -3,13 +3,12 @@
 
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
 #include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_texts.h"
 #include "engine/tasks/moodle_bank.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,14 +128,12 @@ void MoodleBankDialog::chooseFile()
         return;
     choosing_ = true;
     const QString name = QStringLiteral("точкомер %1–%2.xml").arg(firstVariant_.value()).arg(lastVariant_.value());
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить банк вопросов"),
-                                                QDir(rememberedFolder(FolderKey)).filePath(name),
-                                                QStringLiteral("Moodle XML (*.xml)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить банк вопросов"), QDir(rememberedFolder(FolderKey)).filePath(name),
+                                        {QStringLiteral("Moodle XML (*.xml)")})
+                             .path;
     choosing_ = false;
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xml");
     startSaving(path);
 }
 
