@@ -101,7 +101,9 @@ QString classReportHtml(const ClassOverview& overview, QDate date, const ReportB
             html += cell(QString::number(count));
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><p><img src=\"chart:kinds\" width=\"600\"></p>");
+    // Both sizes given (the chart is drawn 900 by 420): laid out off the window's thread, a
+    // document would not scale an image's height with its width.
+    html += QStringLiteral("</table><p><img src=\"chart:kinds\" width=\"600\" height=\"280\"></p>");
     if (!overview.hardest.empty()) {
         html += QStringLiteral("<h3>Самые трудные задания</h3><ol>");
         for (const HardTask& task : overview.hardest)

@@ -6,6 +6,8 @@
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 
+#include "desktop/table_files.h"
+
 #include <QChartView>
 #include <QFileSystemWatcher>
 #include <QProgressBar>
@@ -48,9 +50,10 @@ public:
     // One student's tasks, checked again, as a text with an explanation of each.
     void showStudent(int row);
 
-    // Each says what went wrong in a message box; true on success.
-    bool saveClassTable(const QString& path);
-    bool saveByKind(const QString& path);
+    // Each says what went wrong in a message box; true on success. The class table's workbook
+    // holds every tab, a sheet each.
+    bool saveClassTable(const QString& path, TableFormat format = TableFormat::Csv);
+    bool saveByKind(const QString& path, TableFormat format = TableFormat::Csv);
     // Writes the report on a thread of its own; reportWritten() tells how it went.
     void saveReport(const QString& path);
 
@@ -81,7 +84,7 @@ private:
     void chooseReportFile();
     void chooseGradeScale();
     QString saveFileName(const QString& title, const QString& name, const QString& filter);
-    bool write(const QString& path, const std::string& text);
+    bool write(const QString& path, TableFormat format, const std::string& csv, const std::vector<PlainTable>& tables);
     void complain(const QString& text);
 
     GradeScale gradeScale_;
