@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_results/class_table_model.h"
 
-#include "engine/common/alphabetical_order.h"
-
 #include <QStringList>
 
 namespace tochkomer {
@@ -12,10 +10,6 @@ void ClassTableModel::setStudents(std::shared_ptr<const ClassOverview> overview,
     beginResetModel();
     overview_ = std::move(overview);
     scale_ = scale;
-    nameKeys_.clear();
-    nameKeys_.reserve(students().size());
-    for (const StudentResults& student : students())
-        nameKeys_.push_back(QString::fromStdString(alphabeticalKey(student.student)));
     endResetModel();
 }
 
@@ -56,9 +50,10 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
     const int percent = percentOf(student.points(), student.maxPoints());
     if (role == SortRole) {
         switch (index.column()) {
-        // The class list's own order, the same on every machine: the collation of a locale
-        // left unset would put Ё before А.
-        case Student: return nameKeys_[std::size_t(index.row())];
+        // The class list's own order, the same on every machine (the collation of a locale left
+        // unset would put Ё before А), in which the overview lists the class: a number to
+        // compare, where a large class would be sorted by its names' keys for a while.
+        case Student: return index.row();
         case Variant: return generatorVariant(student.variant, student.setting);
         case Tasks: return int(student.tasks.size());
         case Points: return student.points();

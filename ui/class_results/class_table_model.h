@@ -33,8 +33,6 @@ public:
 
 private:
     std::shared_ptr<const ClassOverview> overview_ = std::make_shared<const ClassOverview>();
-    // The names' sort keys, made once: sorting a large class asks for them many times a row.
-    std::vector<QString> nameKeys_;
     GradeScale scale_;
 };
 
