@@ -258,6 +258,8 @@ void ClassResultsWindow::watchFolder(const QString& folder)
     if (!watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.directories());
     watched_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+    // One in the other's place: the row of buttons stays as wide as a netbook's screen.
+    watch_.setVisible(watched_.isEmpty());
     unwatch_.setVisible(!watched_.isEmpty());
     status_.setVisible(!watched_.isEmpty());
     if (watched_.isEmpty()) {

@@ -241,6 +241,8 @@ TEST_F(ReadingAClass, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
     window.watchFolder(folder_.path());
     auto& status = part<QLabel>(window, "ReadingStatus");
     EXPECT_TRUE(status.isVisible());
+    EXPECT_TRUE(part<QPushButton>(window, "StopWatching").isVisible());
+    EXPECT_LE(window.minimumSizeHint().width(), 1024) << "while watching, the window is wider than a netbook's screen";
 
     ASSERT_TRUE(saveFile(folder_.filePath(QStringLiteral("анна.csv")), resultsOf("Иванова Анна", 17)));
     ASSERT_TRUE(waitFor([&] { return students(window).contains(QStringLiteral("Иванова Анна")); }, 20'000))
@@ -284,8 +286,10 @@ TEST_F(ReadingAClass, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
                                                       "ученик 03.csv, ученик 04.csv и ещё 7.")))
         << status.text().toStdString();
 
-    window.watchFolder({});
+    QTest::mouseClick(&part<QPushButton>(window, "StopWatching"), Qt::LeftButton);
     EXPECT_FALSE(status.isVisible());
+    EXPECT_TRUE(watch.isVisible());
+    EXPECT_EQ(window.watchedFolder(), QString());
 }
 
 // What cannot be read is listed with the reason, not shown as an empty class.
