@@ -21,6 +21,7 @@ constexpr std::uint16_t AllTen = (1u << DigitCount) - 1;
 // parts for each thread, so that the cores finish together and a stop is heard soon.
 constexpr double WordsPerPart = double(1 << 22);
 constexpr double PartsPerThread = 64;
+constexpr double TailWords = 256; // received words of the innermost classes, walked flat
 
 struct DotClass {
     std::uint16_t column; // bit t: digit t's word has the dot lit
@@ -120,6 +121,11 @@ struct CensusCount::Work {
     std::vector<Bytes> steps;    // one lit dot's move of each distance, by class
     std::vector<Bytes> litAfter; // from this class on, the dots each word has lit: how far it may yet come nearer
     std::size_t depth = 0;       // classes chosen by the parts
+    // The last classes' lit dots, every choice of them at once: each a move of the distances
+    // and its number of ways, walked as one flat loop.
+    std::size_t tail = 0;
+    std::vector<Bytes> tailMoves;
+    std::vector<std::uint64_t> tailWays;
     std::vector<Part> parts;
     std::vector<char> partDone;
     std::atomic<std::size_t> partsDone{0};
@@ -172,8 +178,10 @@ private:
         if constexpr (Capped)
             if (work_.beyondReach(next, distance))
                 return;
-        if (next == work_.classes.size()) {
-            leaf(multiplicity, distance);
+        if (next == work_.tail) {
+            const std::size_t moves = work_.tailMoves.size();
+            for (std::size_t k = 0; k < moves; ++k)
+                leaf(multiplicity * work_.tailWays[k], _mm_add_epi8(distance, load(work_.tailMoves[k])));
             return;
         }
         const int size = work_.classes[next].size;
@@ -193,9 +201,13 @@ private:
         alignas(16) std::uint8_t d[16];
         _mm_store_si128(reinterpret_cast<__m128i*>(d), distance);
         // One row per digit, so that two digits at the same distance never wait on each other.
-        auto& rows = tie ? tally_.tied : tally_.nearestOne;
-        for (int digit = 0; digit < DigitCount; ++digit)
-            rows[std::size_t(digit)][d[digit]] += multiplicity;
+        // A whole count needs no rows for the words with one nearest digit: they are all the
+        // words at each distance but the tied ones.
+        if (tie || Capped) {
+            auto& rows = tie ? tally_.tied : tally_.nearestOne;
+            for (int digit = 0; digit < DigitCount; ++digit)
+                rows[std::size_t(digit)][d[digit]] += multiplicity;
+        }
         if (!tie)
             tally_.corrected[nearest] += multiplicity;
         if (nearest == 0)
@@ -279,6 +291,28 @@ CensusCount::CensusCount(const CodeBook& code, int highestWeight) : work_(std::m
     double parts = 1;
     while (work.depth < work.classes.size() && parts < wantedParts)
         parts *= work.classes[work.depth++].size + 1;
+    work.tail = work.classes.size();
+    double tailWords = 1;
+    // A count of the low weights prunes as it goes, and so walks every class.
+    while (!work.capped() && work.tail > work.depth && tailWords * (work.classes[work.tail - 1].size + 1) <= TailWords)
+        tailWords *= work.classes[--work.tail].size + 1;
+    work.tailMoves = {Bytes{}};
+    work.tailWays = {1};
+    for (std::size_t c = work.tail; c < work.classes.size(); ++c) {
+        std::vector<Bytes> moves;
+        std::vector<std::uint64_t> ways;
+        for (std::size_t k = 0; k < work.tailMoves.size(); ++k) {
+            Bytes move = work.tailMoves[k];
+            for (int lit = 0; lit <= work.classes[c].size; ++lit) {
+                moves.push_back(move);
+                ways.push_back(work.tailWays[k] * work.binomials[c][std::size_t(lit)]);
+                for (std::size_t lane = 0; lane < move.size(); ++lane)
+                    move[lane] = std::uint8_t(move[lane] + work.steps[c][lane]);
+            }
+        }
+        work.tailMoves = std::move(moves);
+        work.tailWays = std::move(ways);
+    }
     work.split(0, 1, load(start));
     work.partDone.assign(work.parts.size(), 0);
 }
@@ -333,11 +367,17 @@ std::optional<DecodingCensus> CensusCount::census() const
     // Outcomes as if no dot outside the deciding classes flipped; summed over the sent digits,
     // by each digit's own distance.
     std::array<ByDistance, OutcomeCount> structural{};
+    int deciding = 0;
+    for (const DotClass& dots : work.classes)
+        deciding += dots.size;
+    const std::vector<std::uint64_t> around = binomialRow(deciding); // received words at each distance from a word
     for (std::size_t w = 0; w <= GlyphDots; ++w) {
         for (int digit = 0; digit < DigitCount; ++digit) {
             structural[int(Outcome::Tie)][w] += total.tied[std::size_t(digit)][w];
             structural[int(Outcome::Miscorrected)][w] += total.nearestOne[std::size_t(digit)][w];
         }
+        if (!work.capped() && w <= std::size_t(deciding))
+            structural[int(Outcome::Miscorrected)][w] = DigitCount * around[w] - structural[int(Outcome::Tie)][w];
         // The nearest digit itself was counted among the others.
         structural[int(Outcome::Miscorrected)][w] -= total.corrected[w];
         structural[int(Outcome::Corrected)][w] += total.corrected[w];
@@ -355,6 +395,14 @@ std::optional<DecodingCensus> CensusCount::census() const
                 count + std::uint64_t(total.exactlyAWord[std::size_t(outcome)][std::size_t(w)]);
         }
     return census;
+}
+
+std::vector<int> dotClassSizes(const CodeBook& code)
+{
+    std::vector<int> sizes;
+    for (const DotClass& dots : dotClasses(code))
+        sizes.push_back(dots.size);
+    return sizes;
 }
 
 double censusWork(const CodeBook& code)

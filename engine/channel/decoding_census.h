@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tochkomer {
 
@@ -56,6 +57,9 @@ private:
 // The census whole, or nothing for a code too long or a count stopped by `progress`.
 std::optional<DecodingCensus> takeDecodingCensus(const CodeBook& code,
                                                  const std::function<bool(double done)>& progress = {});
+
+// The sizes of the code's classes of dots, those no word tells apart among them.
+std::vector<int> dotClassSizes(const CodeBook& code);
 
 // The number of received words the census visits for this code.
 double censusWork(const CodeBook& code);
