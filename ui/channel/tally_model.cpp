@@ -15,6 +15,13 @@ void TallyModel::setResults(std::vector<FontResult> results)
     endResetModel();
 }
 
+void TallyModel::setTheories(std::vector<FontTheory> theories)
+{
+    theories_ = std::move(theories);
+    if (!results_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int TallyModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || results_.empty() ? 0 : OutcomeCount;
@@ -43,11 +50,26 @@ QVariant TallyModel::data(const QModelIndex& index, int role) const
                    ? QStringLiteral("95 %: от %1 до %2").arg(percent(seen.low), percent(seen.high))
                    : percent(seen.share);
     default:
-        if (!font.exact)
-            return role == Qt::ToolTipRole ? QStringLiteral("Точные доли для этого шрифта ещё считаются")
-                                           : QStringLiteral("считается…");
-        return percent((*font.exact)[std::size_t(outcome)]);
+        break;
     }
+    if (font.exact)
+        return percent((*font.exact)[std::size_t(outcome)]);
+    const std::size_t f = std::size_t(index.column() / ColumnsPerFont);
+    const FontTheory theory = f < theories_.size() ? theories_[f] : FontTheory{};
+    if (font.estimated) {
+        if (role != Qt::ToolTipRole)
+            return rateText(font.estimated->rates[std::size_t(outcome)], true);
+        const double bound = font.estimated->bound[std::size_t(outcome)];
+        const QString error = bound > 0 ? QStringLiteral("оценка, ошибка не больше %1").arg(percent(bound))
+                                        : QStringLiteral("сосчитано точно");
+        return QStringLiteral("%1. %2").arg(error, theoryStatusText(font, theory));
+    }
+    const bool stopped = theory.count == FontTheory::Count::Stopped;
+    if (role == Qt::ToolTipRole)
+        return theoryStatusText(font, theory);
+    if (stopped)
+        return QStringLiteral("остановлено");
+    return theory.count == FontTheory::Count::Counting ? QStringLiteral("считается…") : QStringLiteral("оценивается…");
 }
 
 QVariant TallyModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "channel/theory_keeper.h"
 #include "engine/channel/channel_experiment.h"
 
 #include <QAbstractTableModel>
@@ -8,7 +9,7 @@
 namespace tochkomer {
 
 // The tallies as a table: a row per outcome, and for each font the count, the share with its
-// 95 % interval, and the exact rate.
+// 95 % interval, and the exact rate (or its estimate, or what became of its count).
 class TallyModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -17,6 +18,8 @@ public:
 
     void setResults(std::vector<FontResult> results);
     const std::vector<FontResult>& results() const { return results_; }
+    // What is known of each font's rates, for the column of rates when they are not exact.
+    void setTheories(std::vector<FontTheory> theories);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,6 +29,7 @@ public:
 private:
     static constexpr int ColumnsPerFont = 3;
     std::vector<FontResult> results_;
+    std::vector<FontTheory> theories_;
 };
 
 } // namespace tochkomer

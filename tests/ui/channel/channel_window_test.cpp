@@ -107,8 +107,8 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
     EXPECT_EQ(counted, 20'000u) << "the table's counts add up to the words sent";
     waitForCensus(channel);
     // (0.99)^35, and the corrected share counted over every error pattern.
-    EXPECT_EQ(table.index(int(Outcome::Intact), 2).data().toString(), QStringLiteral("70,34 %"));
-    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("28,85 %"));
+    EXPECT_EQ(table.index(int(Outcome::Intact), 2).data().toString(), QStringLiteral("70,3 %"));
+    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("28,9 %"));
     // Thousands set apart by a no-break space, as Russian writes them.
     EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary")
                     .text()
@@ -242,49 +242,107 @@ TEST_F(Channel, EveryFigureKeepsTheParametersOfTheRunThatMadeIt)
     EXPECT_TRUE(row.contains(QStringLiteral(",300,"))) << "the live run's words: " << row.toStdString();
 }
 
-TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCount)
+// Every cell of the rates column of the first font.
+QStringList ratesColumn(const QAbstractItemModel& table)
+{
+    QStringList cells;
+    for (int row = 0; row < OutcomeCount; ++row)
+        cells << table.index(row, 2).data().toString();
+    return cells;
+}
+
+TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCountToGoOnWith)
 {
     ChannelWindow& channel = openChannel();
     waitForCensus(channel);
     const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
+    const QLabel& summary = part<QLabel>(channel, "ChannelSummary");
     Font other = Glyphs;
     other[8][17] = !other[8][17];
     other[0][3] = !other[0][3];
     part<QCheckBox>(channel, "ProgramFont").setChecked(false);
     QSignalSpy taken(&channel, &ChannelWindow::censusTaken);
     channel.setLabFont(other, true);
-    ASSERT_TRUE(channel.isTakingCensus()) << "a new font starts its count";
+    ASSERT_TRUE(channel.isTakingCensus()) << "a font quick to count starts its count at once";
     EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("считается…"));
     EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
     QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000)) << "the stop was not heard";
-    EXPECT_TRUE(taken.isEmpty()) << "a stopped count gave rates";
-    EXPECT_FALSE(part<QPushButton>(channel, "Stop").isEnabled());
-
-    // The next p counts again, and the rates that come are the lab's font's own.
-    part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
-    ASSERT_TRUE(channel.isTakingCensus()) << "the count waits only until the next p";
+    if (taken.isEmpty()) {
+        // Stopped before its end: no cell says it is still counting, the summary says how far it
+        // went, and the count waits for "Считать дальше", not for the next p.
+        EXPECT_FALSE(part<QPushButton>(channel, "Stop").isEnabled());
+        EXPECT_FALSE(ratesColumn(table).join(u' ').contains(QStringLiteral("считается"))) << ratesColumn(table).join(u'|').toStdString();
+        EXPECT_TRUE(summary.text().contains(QStringLiteral("остановлен на"))) << summary.text().toStdString();
+        EXPECT_TRUE(part<QPushButton>(channel, "GoOn").isEnabled());
+        part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
+        EXPECT_FALSE(channel.isTakingCensus()) << "a stopped count began again by itself";
+        QTest::mouseClick(&part<QPushButton>(channel, "GoOn"), Qt::LeftButton);
+        EXPECT_TRUE(channel.isTakingCensus()) << "«Считать дальше» did not go on";
+    } else {
+        part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
+    }
     waitForCensus(channel);
+    EXPECT_FALSE(part<QPushButton>(channel, "GoOn").isEnabled());
     const auto expected = exactRates(*takeDecodingCensus(codeBookOf(other)), 0.1);
     EXPECT_EQ(channel.results().front().name, "лаборатории");
     EXPECT_EQ(*channel.results().front().exact, expected);
     EXPECT_NE(expected, exactRates(*takeDecodingCensus(codeBookOf(Glyphs)), 0.1)) << "the test's font is the program's";
     EXPECT_EQ(table.index(int(Outcome::Tie), 2).data().toString(), percent(expected[int(Outcome::Tie)]));
+}
 
-    // A font changed meanwhile stops the count for the one it replaced: here one with every dot
-    // a class of its own, whose count would take a minute or more.
+// A font with every dot a class of its own, whose whole count takes many seconds.
+Font spreadFont()
+{
     Font spread{};
     for (int digit = 0; digit < DigitCount; ++digit)
         for (int dot = 0; dot < GlyphDots; ++dot)
             spread[std::size_t(digit)][std::size_t(dot)] = ((dot + 1) * (digit + 3) * 2654435761u >> 7) & 1;
-    channel.setLabFont(spread, true);
-    ASSERT_TRUE(channel.isTakingCensus());
-    Font last = other;
+    return spread;
+}
+
+TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
+{
+    ChannelWindow& channel = openChannel();
+    waitForCensus(channel);
+    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
+    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
+    channel.setLabFont(spreadFont(), true);
+    EXPECT_FALSE(channel.isTakingCensus()) << "a slow count began before the font settled";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().front().estimated.has_value(); }, 20'000))
+        << "no estimate came";
+    const FontResult& font = channel.results().front();
+    EXPECT_FALSE(font.exact);
+    for (const QString& cell : ratesColumn(table))
+        EXPECT_TRUE(cell.startsWith(QStringLiteral("≈ "))) << "an estimate not shown as one: " << cell.toStdString();
+    const QChart& chart = *part<QChartView>(channel, "RateChart").chart();
+    for (int o = 0; o < OutcomeCount; ++o) {
+        const auto* line = exactLine(chart, Outcome(o));
+        ASSERT_NE(line, nullptr) << "no estimated line for outcome " << o;
+        // Words changed into another digit's are rarer than one in a milliard here: off the chart.
+        if (o != int(Outcome::Undetected)) {
+            EXPECT_GT(line->count(), 100) << "outcome " << o;
+        }
+    }
+    QStringList legend;
+    for (QLegendMarker* marker : chart.legend()->markers())
+        legend << marker->label();
+    EXPECT_TRUE(legend.contains(QStringLiteral("шрифт лаборатории — оценка"))) << legend.join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.isTakingCensus(); }, 10'000)) << "the settled font was not counted";
+    const QString said = part<QLabel>(channel, "ChannelSummary").text();
+    EXPECT_TRUE(said.contains(QStringLiteral("считаются всеми ядрами"))) << said.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return part<QProgressBar>(channel, "CensusProgress").isVisibleTo(&channel); }, 5000));
+
+    // A font chosen meanwhile: the slow count gives way, and the new font's exact rates come.
+    Font last = Glyphs;
     last[5][5] = !last[5][5];
     channel.setLabFont(last, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.results().empty() && channel.results().front().exact; }, 30'000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().front().exact.has_value(); }, 30'000))
         << "the count for a font no longer chosen went on";
-    EXPECT_EQ(*channel.results().front().exact, exactRates(*takeDecodingCensus(codeBookOf(last)), 0.1));
+    EXPECT_EQ(*channel.results().front().exact, exactRates(*takeDecodingCensus(codeBookOf(last)), 0.01));
+    // The slow font again, as after an undo: its estimate is kept, and shown at once.
+    channel.setLabFont(spreadFont(), true);
+    EXPECT_TRUE(channel.results().front().estimated) << "the estimate of a font seen before was not kept";
 }
 
 TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
@@ -390,15 +448,15 @@ TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
     EXPECT_TRUE(chart.localizeNumbers());
     EXPECT_EQ(chart.locale().decimalPoint(), QStringLiteral(","));
 
-    // Every legend entry whole: the outcomes, and what the lines, points, whiskers and the
-    // dashed line mean.
+    // Every legend entry whole: the outcomes, the font by its marker, and what the points,
+    // whiskers and the dashed line mean.
     QStringList legend;
     for (QLegendMarker* marker : chart.legend()->markers())
         if (marker->isVisible())
             legend << marker->label();
     for (const QString& entry : {QStringLiteral("без искажений"), QStringLiteral("не обнаружена"),
-                                 QStringLiteral("линии — по формуле"), QStringLiteral("точки — опыт"),
-                                 QStringLiteral("отрезки — 95 % опытов"), QStringLiteral("выбранное p = 0,01")})
+                                 QStringLiteral("шрифт программы"), QStringLiteral("точки, отрезки — опыт, 95 %"),
+                                 QStringLiteral("выбранное p = 0,01")})
         EXPECT_TRUE(legend.contains(entry)) << entry.toStdString() << " not in " << legend.join(QStringLiteral(" | ")).toStdString();
 
     // Each bar stands over its own outcome's name, whole.
@@ -424,7 +482,7 @@ TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
     const FontResult& font = channel.results().front();
     std::vector<QScatterSeries*> points;
     for (QAbstractSeries* series : chart.series())
-        if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter && !scatter->points().isEmpty())
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter && scatter->objectName() == QStringLiteral("ExperimentPoints"))
             points.push_back(scatter);
     ASSERT_EQ(points.size(), std::size_t(OutcomeCount));
     for (int o = 0; o < OutcomeCount; ++o) {
@@ -473,13 +531,14 @@ TEST_F(Channel, FontFilesOpenOrSayWhyNot)
     EXPECT_EQ(channel.results().back().name, "мой.txt");
 }
 
-TEST(ChannelTexts, SharesKeepTheirSmallDigits)
+TEST(ChannelTexts, SharesShowTheirSignificantDigitsAndNoTrailingZeros)
 {
     const struct {
         double share;
         const char* shown;
-    } cases[] = {{0, "0,00 %"}, {1, "100,00 %"}, {0.7034, "70,34 %"}, {0.001, "0,10 %"}, {0.00002, "0,00200 %"},
-                 {0.0001146, "0,01146 %"}};
+    } cases[] = {{0, "0 %"},           {1, "100 %"},           {0.7034, "70,3 %"},         {0.0058, "0,58 %"},
+                 {0.001, "0,1 %"},        {0.00002, "0,002 %"},   {0.0001146, "0,0115 %"},    {0.5, "50 %"},
+                 {3.4e-7, "1 из 2,9 млн"}, {2e-9, "1 из 500 млн"}, {2.4e-10, "1 из 4,2 млрд"}, {4e-6, "1 из 250 тыс."}};
     for (const auto& c : cases)
         EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown)) << "share " << c.share;
 }
