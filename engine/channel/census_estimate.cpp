@@ -64,7 +64,7 @@ std::optional<CensusEstimate> estimateCensus(const CodeBook& code, const Estimat
         return std::nullopt;
     const int n = code.length;
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = coreCount();
     CensusEstimate estimate;
     estimate.length = n;
     estimate.samplesPerWeight = budget.samplesPerWeight;

@@ -2,6 +2,9 @@
 #include "engine/channel/decoding_census.h"
 
 #include <emmintrin.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -287,7 +290,7 @@ CensusCount::CensusCount(const CodeBook& code, int highestWeight) : work_(std::m
                 work.litAfter[c][std::size_t(digit)] += std::uint8_t(work.classes[c].size);
     }
     const double wantedParts =
-        std::max(PartsPerThread * std::max(1u, std::thread::hardware_concurrency()), censusWork(code) / WordsPerPart);
+        std::max(PartsPerThread * coreCount(), censusWork(code) / WordsPerPart);
     double parts = 1;
     while (work.depth < work.classes.size() && parts < wantedParts)
         parts *= work.classes[work.depth++].size + 1;
@@ -325,7 +328,7 @@ bool CensusCount::run(const std::function<bool(double)>& progress, int threads)
     if (!work.valid)
         return false;
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = coreCount();
     std::vector<std::size_t> pending;
     for (std::size_t k = 0; k < work.parts.size(); ++k)
         if (!work.partDone[k])
@@ -395,6 +398,17 @@ std::optional<DecodingCensus> CensusCount::census() const
                 count + std::uint64_t(total.exactlyAWord[std::size_t(outcome)][std::size_t(w)]);
         }
     return census;
+}
+
+int coreCount()
+{
+#ifdef __linux__
+    // The cores this process may run on (taskset, a container's share), not all the machine's.
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::vector<int> dotClassSizes(const CodeBook& code)

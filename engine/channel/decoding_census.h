@@ -39,7 +39,7 @@ public:
     CensusCount(const CensusCount&) = delete;
     CensusCount& operator=(const CensusCount&) = delete;
 
-    // Counts on `threads` threads (0: one per core) until done, or until `progress`, which
+    // Counts on `threads` threads (0: one per core, `coreCount`) until done, or until `progress`, which
     // hears the share done after each part the calling thread counts, returns false; true when
     // done. The parts begun are finished first: a few milliseconds.
     bool run(const std::function<bool(double done)>& progress = {}, int threads = 0);
@@ -57,6 +57,9 @@ private:
 // The census whole, or nothing for a code too long or a count stopped by `progress`.
 std::optional<DecodingCensus> takeDecodingCensus(const CodeBook& code,
                                                  const std::function<bool(double done)>& progress = {});
+
+// The cores the counts share their work among: those this program may run on.
+int coreCount();
 
 // The sizes of the code's classes of dots, those no word tells apart among them.
 std::vector<int> dotClassSizes(const CodeBook& code);

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <iostream>
 
 namespace tochkomer {
 namespace {
@@ -626,3 +627,29 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
 
 } // namespace
 } // namespace tochkomer
+namespace tochkomer { namespace {
+TEST_F(Channel, ZZGrab)
+{
+    ChannelWindow& channel = openChannel();
+    QTemporaryDir dir;
+    Font other = Glyphs;
+    other[8][17] = !other[8][17];
+    channel.setLabFont(other, true);
+    channel.openFontFile(testing::writeFontTo(dir, QStringLiteral("мой_шрифт.txt"), spreadFont()));
+    channel.resize(1024, 600 - 30);
+    channel.show();
+    part<QSpinBox>(channel, "Words").setValue(20'000);
+    runAndWait(channel);
+    QTest::qWait(1500);
+    channel.grab().save(QStringLiteral("/tmp/i38/grab1.png"));
+    channel.findChild<QTabWidget*>()->setCurrentIndex(1);
+    QTest::qWait(100);
+    channel.grab().save(QStringLiteral("/tmp/i38/grab2.png"));
+    part<QCheckBox>(channel, "LogarithmicP").setChecked(true);
+    part<QCheckBox>(channel, "ProjectorLook").setChecked(true);
+    QTest::qWait(100);
+    channel.grab().save(QStringLiteral("/tmp/i38/grab3.png"));
+    part<QCheckBox>(channel, "ProjectorLook").setChecked(false);
+    std::cerr << "min " << channel.minimumSizeHint().width() << "x" << channel.minimumSizeHint().height() << "\n";
+}
+}}
