@@ -154,6 +154,12 @@ QString outcomeShortName(Outcome outcome)
     return {};
 }
 
+QString fontMarkerSign(std::size_t font)
+{
+    const char16_t signs[] = {u'●', u'■', u'▲'};
+    return QString(QChar(signs[font % std::size(signs)]));
+}
+
 QString fontCurveName(const FontResult& font)
 {
     const QString name = QStringLiteral("шрифт %1").arg(QString::fromStdString(font.name));
@@ -199,7 +205,6 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
 {
     clear(chart);
     speakRussian(chart);
-    chart.legend()->setAlignment(Qt::AlignRight);
     chart.setMargins(QMargins(2, 2, 2, 2));
     QAbstractAxis* probability = probabilityAxis(logarithmic);
     probability->setTitleText(QStringLiteral("p — вероятность искажения точки"));
@@ -303,6 +308,10 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
     chosen->append(axisValue(chosenP, logarithmic), SmallestPower);
     chosen->append(axisValue(chosenP, logarithmic), 0);
     explain(chosen, QStringLiteral("выбранное p = %1").arg(QLocale(QLocale::Russian).toString(chosenP, 'g', 4)));
+    // Each entry drawn as its series is: the outcomes' dashes, the fonts' markers.
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // Large letters leave the plot too narrow beside the legend: it goes under the plot.
+    chart.legend()->setAlignment(look.large ? Qt::AlignBottom : Qt::AlignRight);
     lookAt(chart, look);
 }
 

@@ -24,6 +24,9 @@ void showTallyBars(QChart& chart, const std::vector<FontResult>& results, ChartL
 void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP, bool logarithmic = false,
                     ChartLook look = {});
 
+// The sign of a font's marker, "●", "■" or "▲", for a text that stands beside its curves.
+QString fontMarkerSign(std::size_t font);
+
 // The legend's name of a font: "шрифт программы", "… — оценка" while its curves are estimated.
 QString fontCurveName(const FontResult& font);
 

@@ -46,6 +46,14 @@ QString oneIn(double share)
         double size;
         const char* word;
     } scales[] = {{1e12, "трлн"}, {1e9, "млрд"}, {1e6, "млн"}, {1e3, "тыс."}};
+    if (many >= 1e15) {
+        // Past a thousand trillions, the power of ten: "1 из 6,4·10²²".
+        const int power = int(std::floor(std::log10(many)));
+        QString exponent;
+        for (const QChar digit : QString::number(power))
+            exponent += QChar(u"⁰¹²³⁴⁵⁶⁷⁸⁹"[digit.unicode() - u'0']);
+        return QStringLiteral("1 из %1·10%2").arg(significant(many / std::pow(10.0, power), 2), exponent);
+    }
     for (const auto& scale : scales)
         if (many >= scale.size)
             return QStringLiteral("1 из %1 %2").arg(significant(many / scale.size, 2), QString::fromUtf8(scale.word));
@@ -64,11 +72,6 @@ QString percent(double share)
     if (share > 0 && share < SmallestPercent)
         return oneIn(share);
     return significant(100 * share, SignificantDigits) + QStringLiteral(" %");
-}
-
-QString rateText(double rate, bool estimated)
-{
-    return estimated ? QStringLiteral("≈ %1").arg(percent(rate)) : percent(rate);
 }
 
 QString theoryStatusText(const FontResult& font, const FontTheory& theory)

@@ -13,8 +13,6 @@ QString outcomeTitle(Outcome outcome);
 // A share to its three significant digits, with the decimal comma and no trailing zeros:
 // "70,3 %", "0,58 %", "0,002 %"; below one in 100 000 as "1 из 2,9 млн". Zero only when it is.
 QString percent(double share);
-// The rate as the table shows it: exact, or "≈ 0,58 %" when estimated.
-QString rateText(double rate, bool estimated);
 // What became of a font's exact rates, for the summary: being counted and how far, stopped and
 // how to go on, or to begin once the font settles. Empty when they are known.
 QString theoryStatusText(const FontResult& font, const FontTheory& theory);

@@ -32,6 +32,7 @@ constexpr int SliderSteps = 500;               // p from 0 to 0.5 in thousandths
 constexpr std::uint64_t LiveWords = 5000;      // sent at once while the slider moves
 constexpr std::size_t DrawnTransmissions = 2;  // shown as glyphs
 constexpr int PrintedChartWidth = 1600;         // pixels of a saved PNG chart, at least
+constexpr int SummaryLines = 4;                 // of the summary in view
 const QString FolderKey = QStringLiteral("channel/folder");
 const QString ProjectorKey = QStringLiteral("channel/projector");
 
@@ -76,7 +77,7 @@ ChannelWindow::ChannelWindow(QWidget* parent)
     layout->addWidget(panel);
     auto* right = new QVBoxLayout;
     right->addWidget(&tabs_, 1);
-    right->addWidget(&summary_);
+    right->addWidget(&summaryView_);
     layout->addLayout(right, 1);
 
     runLive();
@@ -87,6 +88,8 @@ ChannelWindow::~ChannelWindow()
     // A thread still going hears the stop, is waited for, and goes with the window: the queued
     // call that would have taken it down is dropped with the window. The keeper waits for its own.
     stop();
+    // The summary is the window's own, not the scroll area's to delete.
+    summaryView_.takeWidget();
     if (worker_) {
         worker_->wait();
         delete worker_;
@@ -209,14 +212,18 @@ void ChannelWindow::buildResults()
     samples_.setAccessibleName(QStringLiteral("Несколько передач: отправлено, принято, декодировано"));
     table_.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_.setMinimumHeight(table_.verticalHeader()->defaultSectionSize() * 6 + 8);
+    table_.verticalHeader()->setMinimumSectionSize(table_.fontMetrics().height() + 4);
+    table_.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* tallies = new QWidget;
     auto* talliesLayout = new QVBoxLayout(tallies);
-    talliesLayout->addWidget(&table_, 2);
+    talliesLayout->setContentsMargins(2, 2, 2, 2);
+    talliesLayout->addWidget(&table_);
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(&bars_, 3);
     pictures->addWidget(&samples_, 2);
-    talliesLayout->addLayout(pictures, 3);
+    talliesLayout->addLayout(pictures, 1);
     tabs_.addTab(tallies, QStringLiteral("&Итоги"));
 
     rates_.setObjectName(QStringLiteral("RateChart"));
@@ -249,6 +256,14 @@ void ChannelWindow::buildResults()
     summary_.setObjectName(QStringLiteral("ChannelSummary"));
     summary_.setWordWrap(true);
     summary_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A few lines of it in view, the rest a scroll away: the figures above keep their room.
+    summaryView_.setObjectName(QStringLiteral("ChannelSummaryView"));
+    summaryView_.setWidget(&summary_);
+    summaryView_.setWidgetResizable(true);
+    summaryView_.setFrameShape(QFrame::NoFrame);
+    summaryView_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryView_.setFixedHeight(summary_.fontMetrics().lineSpacing() * SummaryLines + 4);
 }
 
 QSize ChannelWindow::sizeHint() const
@@ -476,8 +491,10 @@ void ChannelWindow::showSamples()
         for (std::size_t i = 0; i < drawn; ++i) {
             std::vector<DotGridView::Matrix> glyphs = transmissionGlyphs(font.code, font.tally.samples[i]);
             if (results.size() > 1 && !glyphs.empty()) {
+                // The font by its marker on the chart, short enough to stay under its glyph.
                 const QString name = QString::fromStdString(font.name);
-                glyphs.front().caption = QStringLiteral("%1: %2").arg(name, glyphs.front().caption);
+                const std::size_t f = std::size_t(&font - results.data());
+                glyphs.front().caption = QStringLiteral("%1 %2").arg(fontMarkerSign(f), glyphs.front().caption);
                 glyphs.front().spokenName = QStringLiteral("шрифт %1, %2").arg(name, glyphs.front().spokenName);
             }
             for (DotGridView::Matrix& glyph : glyphs)

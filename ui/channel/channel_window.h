@@ -13,6 +13,7 @@
 #include "desktop/decimal_spin_box.h"
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -119,6 +120,7 @@ private:
     QCheckBox logarithmicP_;
     QCheckBox projector_; // large type and thick lines, remembered
     LiveLabel summary_;
+    QScrollArea summaryView_;
 
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stopRequested_;

@@ -8,8 +8,9 @@
 
 namespace tochkomer {
 
-// The tallies as a table: a row per outcome, and for each font the count, the share with its
-// 95 % interval, and the exact rate (or its estimate, or what became of its count).
+// The tallies as a table: a column per outcome, and for each font three rows: the count, the
+// share with its 95 % interval, and the exact rate (or its estimate, said in the row's name, or
+// what became of its count).
 class TallyModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    static constexpr int ColumnsPerFont = 3;
+    static constexpr int RowsPerFont = 3;
+    FontTheory theoryOf(std::size_t font) const;
     std::vector<FontResult> results_;
     std::vector<FontTheory> theories_;
 };

@@ -101,15 +101,15 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
     EXPECT_EQ(font.tally.total(), 20'000u);
     EXPECT_EQ(font.curve.size(), std::size(CurveProbabilities));
     const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
-    ASSERT_EQ(table.rowCount(), OutcomeCount);
+    ASSERT_EQ(table.columnCount(), OutcomeCount);
     std::uint64_t counted = 0;
-    for (int row = 0; row < OutcomeCount; ++row)
-        counted += table.index(row, 0).data().toString().remove(QChar(0xA0)).remove(u' ').toULongLong();
+    for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+        counted += table.index(0, outcome).data().toString().remove(QChar(0xA0)).remove(u' ').toULongLong();
     EXPECT_EQ(counted, 20'000u) << "the table's counts add up to the words sent";
     waitForCensus(channel);
     // (0.99)^35, and the corrected share counted over every error pattern.
-    EXPECT_EQ(table.index(int(Outcome::Intact), 2).data().toString(), QStringLiteral("70,3 %"));
-    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("28,9 %"));
+    EXPECT_EQ(table.index(2, int(Outcome::Intact)).data().toString(), QStringLiteral("70,3 %"));
+    EXPECT_EQ(table.index(2, int(Outcome::Corrected)).data().toString(), QStringLiteral("28,9 %"));
     // Thousands set apart by a no-break space, as Russian writes them.
     EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary")
                     .text()
@@ -243,12 +243,12 @@ TEST_F(Channel, EveryFigureKeepsTheParametersOfTheRunThatMadeIt)
     EXPECT_TRUE(row.contains(QStringLiteral(",300,"))) << "the live run's words: " << row.toStdString();
 }
 
-// Every cell of the rates column of the first font.
+// Every cell of the first font's row of rates.
 QStringList ratesColumn(const QAbstractItemModel& table)
 {
     QStringList cells;
-    for (int row = 0; row < OutcomeCount; ++row)
-        cells << table.index(row, 2).data().toString();
+    for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+        cells << table.index(2, outcome).data().toString();
     return cells;
 }
 
@@ -265,7 +265,7 @@ TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCountToGoOnWith)
     QSignalSpy taken(&channel, &ChannelWindow::censusTaken);
     channel.setLabFont(other, true);
     ASSERT_TRUE(channel.isTakingCensus()) << "a font quick to count starts its count at once";
-    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("считается…"));
+    EXPECT_EQ(table.index(2, int(Outcome::Corrected)).data().toString(), QStringLiteral("считается…"));
     EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
     QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000)) << "the stop was not heard";
@@ -289,7 +289,7 @@ TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCountToGoOnWith)
     EXPECT_EQ(channel.results().front().name, "лаборатории");
     EXPECT_EQ(*channel.results().front().exact, expected);
     EXPECT_NE(expected, exactRates(*takeDecodingCensus(codeBookOf(Glyphs)), 0.1)) << "the test's font is the program's";
-    EXPECT_EQ(table.index(int(Outcome::Tie), 2).data().toString(), percent(expected[int(Outcome::Tie)]));
+    EXPECT_EQ(table.index(2, int(Outcome::Tie)).data().toString(), percent(expected[int(Outcome::Tie)]));
 }
 
 // A font with every dot a class of its own, whose whole count takes many seconds.
@@ -314,8 +314,10 @@ TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
         << "no estimate came";
     const FontResult& font = channel.results().front();
     EXPECT_FALSE(font.exact);
+    EXPECT_EQ(table.headerData(2, Qt::Vertical).toString(), QStringLiteral("лаборатории: оценка"))
+        << "an estimate not shown as one";
     for (const QString& cell : ratesColumn(table))
-        EXPECT_TRUE(cell.startsWith(QStringLiteral("≈ "))) << "an estimate not shown as one: " << cell.toStdString();
+        EXPECT_TRUE(cell.endsWith(u'%') || cell.startsWith(QStringLiteral("1 из"))) << cell.toStdString();
     const QChart& chart = *part<QChartView>(channel, "RateChart").chart();
     for (int o = 0; o < OutcomeCount; ++o) {
         const auto* line = exactLine(chart, Outcome(o));
@@ -539,7 +541,8 @@ TEST(ChannelTexts, SharesShowTheirSignificantDigitsAndNoTrailingZeros)
         const char* shown;
     } cases[] = {{0, "0 %"},           {1, "100 %"},           {0.7034, "70,3 %"},         {0.0058, "0,58 %"},
                  {0.001, "0,1 %"},        {0.00002, "0,002 %"},   {0.0001146, "0,0115 %"},    {0.5, "50 %"},
-                 {3.4e-7, "1 из 2,9 млн"}, {2e-9, "1 из 500 млн"}, {2.4e-10, "1 из 4,2 млрд"}, {4e-6, "1 из 250 тыс."}};
+                 {3.4e-7, "1 из 2,9 млн"}, {2e-9, "1 из 500 млн"}, {2.4e-10, "1 из 4,2 млрд"}, {4e-6, "1 из 250 тыс."},
+                 {1.57e-23, "1 из 6,4·10²²"}};
     for (const auto& c : cases)
         EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown)) << "share " << c.share;
 }
