@@ -355,11 +355,15 @@ TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
     other[2][2] = !other[2][2];
     channel.setLabFont(other, true);
     const auto& drawn = part<DotGridView>(channel, "Samples").matrices();
-    QStringList named;
+    // Each font's first glyph says its font's name aloud, and shows its marker on the chart.
+    QStringList named, signs;
     for (const DotGridView::Matrix& glyph : drawn)
-        if (glyph.caption.contains(u':'))
-            named += glyph.caption.section(u':', 0, 0);
+        if (glyph.spokenName.startsWith(QStringLiteral("шрифт "))) {
+            named += glyph.spokenName.section(u',', 0, 0).mid(6);
+            signs += glyph.caption.left(1);
+        }
     EXPECT_EQ(named, QStringList({QStringLiteral("программы"), QStringLiteral("лаборатории")}));
+    EXPECT_EQ(signs, QStringList({fontMarkerSign(0), fontMarkerSign(1)}));
     EXPECT_EQ(drawn.size(), 6u) << "one transmission of three glyphs for each font";
 }
 
@@ -436,6 +440,8 @@ TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
     ChannelWindow& channel = openChannel();
     part<QSpinBox>(channel, "Words").setValue(20'000);
     ASSERT_TRUE(runAndWait(channel));
+    // The exact rates arrived, so that the chart is drawn for the last time before it is read.
+    waitForCensus(channel);
     auto& view = part<QChartView>(channel, "RateChart");
     channel.findChild<QTabWidget*>()->setCurrentWidget(&view); // a legend is laid out where it shows
     QApplication::processEvents();
