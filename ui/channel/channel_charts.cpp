@@ -205,11 +205,14 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
 {
     clear(chart);
     speakRussian(chart);
-    chart.setMargins(QMargins(2, 2, 2, 2));
+    // Room on the right for half the last p, which stands at the plot's edge.
+    chart.setMargins(QMargins(2, 2, look.textPixels(), 2));
     QAbstractAxis* probability = probabilityAxis(logarithmic);
     probability->setTitleText(QStringLiteral("p — вероятность искажения точки"));
     auto* rate = new QCategoryAxis;
-    rate->setRange(SmallestPower, 0);
+    // Large letters at the ends of the axis need room of their own, off the title and the p axis.
+    const double pad = look.large ? 0.4 : 0;
+    rate->setRange(SmallestPower - pad, pad);
     rate->setStartValue(SmallestPower);
     // Large letters take every third power, so that none covers the next.
     const int powerStep = look.large ? 3 : 1;
@@ -310,8 +313,7 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
     explain(chosen, QStringLiteral("выбранное p = %1").arg(QLocale(QLocale::Russian).toString(chosenP, 'g', 4)));
     // Each entry drawn as its series is: the outcomes' dashes, the fonts' markers.
     chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    // Large letters leave the plot too narrow beside the legend: it goes under the plot.
-    chart.legend()->setAlignment(look.large ? Qt::AlignBottom : Qt::AlignRight);
+    chart.legend()->setAlignment(Qt::AlignRight);
     lookAt(chart, look);
 }
 

@@ -37,7 +37,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <iostream>
+#include <set>
 
 namespace tochkomer {
 namespace {
@@ -367,6 +367,54 @@ TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
     EXPECT_EQ(drawn.size(), 6u) << "one transmission of three glyphs for each font";
 }
 
+TEST_F(Channel, EachFontHasAColourFamilyAndAMarkerOfItsOwnNamedInTheLegend)
+{
+    ChannelWindow& channel = openChannel();
+    waitForCensus(channel);
+    Font other = Glyphs;
+    other[2][2] = !other[2][2];
+    channel.setLabFont(other, true);
+    waitForCensus(channel);
+    ASSERT_EQ(channel.results().size(), 2u);
+    const QChart& chart = *part<QChartView>(channel, "RateChart").chart();
+    // The curves' colours and the points' markers, font by font, in the order they are drawn.
+    std::vector<std::set<QRgb>> colours(2);
+    std::vector<std::set<int>> markers(2);
+    int lines = 0;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && line->count() > 100)
+            colours[std::size_t(lines++ / OutcomeCount)].insert(line->pen().color().rgb());
+        if (auto* points = qobject_cast<QScatterSeries*>(series); points && points->objectName() == QStringLiteral("CurveMarks"))
+            markers[std::size_t(lines - 1) / OutcomeCount].insert(int(points->markerShape()));
+    }
+    ASSERT_EQ(lines, 2 * OutcomeCount);
+    EXPECT_EQ(colours[0].size(), std::size_t(OutcomeCount)) << "two outcomes of a font in one colour";
+    for (const QRgb colour : colours[0])
+        EXPECT_FALSE(colours[1].count(colour)) << "the fonts share a colour";
+    // A family: the hues of one font's lines lie nearer each other than any of the other font's.
+    const auto apart = [](QRgb a, QRgb b) {
+        const int d = std::abs(QColor(a).hslHue() - QColor(b).hslHue());
+        return std::min(d, 360 - d);
+    };
+    int within = 0, between = 360;
+    for (const auto& family : colours)
+        for (const QRgb a : family)
+            for (const QRgb b : family)
+                within = std::max(within, apart(a, b));
+    for (const QRgb a : colours[0])
+        for (const QRgb b : colours[1])
+            between = std::min(between, apart(a, b));
+    EXPECT_LT(within, between) << "the fonts' colour families mix";
+    ASSERT_EQ(markers[0].size(), 1u);
+    ASSERT_EQ(markers[1].size(), 1u);
+    EXPECT_NE(*markers[0].begin(), *markers[1].begin()) << "the fonts share a marker";
+    QStringList legend;
+    for (QLegendMarker* marker : chart.legend()->markers())
+        legend << marker->label();
+    EXPECT_TRUE(legend.contains(QStringLiteral("шрифт программы")) && legend.contains(QStringLiteral("шрифт лаборатории")))
+        << legend.join(u'|').toStdString();
+}
+
 TEST_F(Channel, CtrlLEAndKOpenTheirWindowsFromEveryWindow)
 {
     CodeLabWindow& lab = openLab();
@@ -636,29 +684,3 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
 
 } // namespace
 } // namespace tochkomer
-namespace tochkomer { namespace {
-TEST_F(Channel, ZZGrab)
-{
-    ChannelWindow& channel = openChannel();
-    QTemporaryDir dir;
-    Font other = Glyphs;
-    other[8][17] = !other[8][17];
-    channel.setLabFont(other, true);
-    channel.openFontFile(testing::writeFontTo(dir, QStringLiteral("мой_шрифт.txt"), spreadFont()));
-    channel.resize(1024, 600 - 30);
-    channel.show();
-    part<QSpinBox>(channel, "Words").setValue(20'000);
-    runAndWait(channel);
-    QTest::qWait(1500);
-    channel.grab().save(QStringLiteral("/tmp/i38/grab1.png"));
-    channel.findChild<QTabWidget*>()->setCurrentIndex(1);
-    QTest::qWait(100);
-    channel.grab().save(QStringLiteral("/tmp/i38/grab2.png"));
-    part<QCheckBox>(channel, "LogarithmicP").setChecked(true);
-    part<QCheckBox>(channel, "ProjectorLook").setChecked(true);
-    QTest::qWait(100);
-    channel.grab().save(QStringLiteral("/tmp/i38/grab3.png"));
-    part<QCheckBox>(channel, "ProjectorLook").setChecked(false);
-    std::cerr << "min " << channel.minimumSizeHint().width() << "x" << channel.minimumSizeHint().height() << "\n";
-}
-}}
