@@ -59,7 +59,8 @@ bool TheoryKeeper::isWanted(const Key& key) const
 
 bool TheoryKeeper::isCounting() const
 {
-    return worker_ && workIsCount_;
+    // A count giving way to another font is as good as stopped.
+    return worker_ && workIsCount_ && isWanted(working_);
 }
 
 bool TheoryKeeper::hasStoppedCount() const

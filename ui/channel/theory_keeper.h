@@ -44,6 +44,7 @@ public:
     void stop();
     void goOn();
     bool isWorking() const { return worker_ != nullptr; }
+    // Counting a font wanted now.
     bool isCounting() const;
     bool hasStoppedCount() const;
 

@@ -252,46 +252,6 @@ QStringList ratesColumn(const QAbstractItemModel& table)
     return cells;
 }
 
-TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCountToGoOnWith)
-{
-    ChannelWindow& channel = openChannel();
-    waitForCensus(channel);
-    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
-    const QLabel& summary = part<QLabel>(channel, "ChannelSummary");
-    Font other = Glyphs;
-    other[8][17] = !other[8][17];
-    other[0][3] = !other[0][3];
-    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
-    QSignalSpy taken(&channel, &ChannelWindow::censusTaken);
-    channel.setLabFont(other, true);
-    ASSERT_TRUE(channel.isTakingCensus()) << "a font quick to count starts its count at once";
-    EXPECT_EQ(table.index(2, int(Outcome::Corrected)).data().toString(), QStringLiteral("считается…"));
-    EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
-    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000)) << "the stop was not heard";
-    if (taken.isEmpty()) {
-        // Stopped before its end: no cell says it is still counting, the summary says how far it
-        // went, and the count waits for "Считать дальше", not for the next p.
-        EXPECT_FALSE(part<QPushButton>(channel, "Stop").isEnabled());
-        EXPECT_FALSE(ratesColumn(table).join(u' ').contains(QStringLiteral("считается"))) << ratesColumn(table).join(u'|').toStdString();
-        EXPECT_TRUE(summary.text().contains(QStringLiteral("остановлен на"))) << summary.text().toStdString();
-        EXPECT_TRUE(part<QPushButton>(channel, "GoOn").isEnabled());
-        part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
-        EXPECT_FALSE(channel.isTakingCensus()) << "a stopped count began again by itself";
-        QTest::mouseClick(&part<QPushButton>(channel, "GoOn"), Qt::LeftButton);
-        EXPECT_TRUE(channel.isTakingCensus()) << "«Считать дальше» did not go on";
-    } else {
-        part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
-    }
-    waitForCensus(channel);
-    EXPECT_FALSE(part<QPushButton>(channel, "GoOn").isEnabled());
-    const auto expected = exactRates(*takeDecodingCensus(codeBookOf(other)), 0.1);
-    EXPECT_EQ(channel.results().front().name, "лаборатории");
-    EXPECT_EQ(*channel.results().front().exact, expected);
-    EXPECT_NE(expected, exactRates(*takeDecodingCensus(codeBookOf(Glyphs)), 0.1)) << "the test's font is the program's";
-    EXPECT_EQ(table.index(2, int(Outcome::Tie)).data().toString(), percent(expected[int(Outcome::Tie)]));
-}
-
 // A font with every dot a class of its own, whose whole count takes many seconds.
 Font spreadFont()
 {
@@ -300,6 +260,61 @@ Font spreadFont()
         for (int dot = 0; dot < GlyphDots; ++dot)
             spread[std::size_t(digit)][std::size_t(dot)] = ((dot + 1) * (digit + 3) * 2654435761u >> 7) & 1;
     return spread;
+}
+
+TEST_F(Channel, TheExactRatesFollowTheLabsFont)
+{
+    ChannelWindow& channel = openChannel();
+    waitForCensus(channel);
+    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
+    Font other = Glyphs;
+    other[8][17] = !other[8][17];
+    other[0][3] = !other[0][3];
+    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
+    channel.setLabFont(other, true);
+    ASSERT_TRUE(channel.isTakingCensus()) << "a font quick to count starts its count at once";
+    part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
+    waitForCensus(channel);
+    const auto expected = exactRates(*takeDecodingCensus(codeBookOf(other)), 0.1);
+    EXPECT_EQ(channel.results().front().name, "лаборатории");
+    EXPECT_EQ(*channel.results().front().exact, expected);
+    EXPECT_NE(expected, exactRates(*takeDecodingCensus(codeBookOf(Glyphs)), 0.1)) << "the test's font is the program's";
+    EXPECT_EQ(table.index(2, int(Outcome::Tie)).data().toString(), percent(expected[int(Outcome::Tie)]));
+}
+
+TEST_F(Channel, AStoppedCountSaysHowFarItWentAndGoesOnFromThere)
+{
+    ChannelWindow& channel = openChannel();
+    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
+    const QLabel& summary = part<QLabel>(channel, "ChannelSummary");
+    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
+    channel.setLabFont(spreadFont(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.isTakingCensus(); }, 20'000)) << "the count never began";
+    EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
+    EXPECT_FALSE(part<QPushButton>(channel, "GoOn").isEnabled());
+    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000)) << "the stop was not heard";
+    // No cell says it is still counting, the summary says how far it went, and the count waits
+    // for "Считать дальше", not for the next p.
+    EXPECT_FALSE(part<QPushButton>(channel, "Stop").isEnabled());
+    EXPECT_FALSE(channel.results().front().exact);
+    const QString cells = ratesColumn(table).join(u'|');
+    EXPECT_FALSE(cells.contains(QStringLiteral("считается"))) << cells.toStdString();
+    EXPECT_TRUE(summary.text().contains(QStringLiteral("остановлен на"))) << summary.text().toStdString();
+    EXPECT_TRUE(summary.text().contains(QStringLiteral("«Считать дальше»"))) << summary.text().toStdString();
+    EXPECT_FALSE(part<QProgressBar>(channel, "CensusProgress").isVisibleTo(&channel)) << "a stopped count shows progress";
+    const double stoppedAt = channel.theory().theory(channel.results().front().code).done;
+    EXPECT_GT(stoppedAt, 0);
+    EXPECT_TRUE(part<QPushButton>(channel, "GoOn").isEnabled());
+    part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
+    QTest::qWait(TheoryKeeper::CountPauseMs + 100);
+    EXPECT_FALSE(channel.isTakingCensus()) << "a stopped count began again by itself";
+    QTest::mouseClick(&part<QPushButton>(channel, "GoOn"), Qt::LeftButton);
+    EXPECT_TRUE(channel.isTakingCensus()) << "«Считать дальше» did not go on";
+    EXPECT_FALSE(part<QPushButton>(channel, "GoOn").isEnabled());
+    EXPECT_GE(channel.theory().theory(channel.results().front().code).done, stoppedAt) << "the count began again from nothing";
+    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000));
 }
 
 TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
