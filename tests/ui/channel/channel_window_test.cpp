@@ -9,6 +9,7 @@
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
 #include "channel/channel_window.h"
+#include "channel/tally_model.h"
 #include "channel/transmission_glyphs.h"
 #include "engine/channel/channel_report.h"
 #include "engine/channel/decoding_census.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QLineSeries>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -323,6 +325,14 @@ TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
     waitForCensus(channel);
     const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
     part<QCheckBox>(channel, "ProgramFont").setChecked(false);
+    // The whole count waits for the font to settle: never sooner than the pause after the edit.
+    QElapsedTimer sinceEdit;
+    qint64 countBegan = -1;
+    QObject::connect(&channel.theory(), &TheoryKeeper::changed, &channel, [&] {
+        if (countBegan < 0 && channel.isTakingCensus())
+            countBegan = sinceEdit.elapsed();
+    });
+    sinceEdit.start();
     channel.setLabFont(spreadFont(), true);
     EXPECT_FALSE(channel.isTakingCensus()) << "a slow count began before the font settled";
     ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().front().estimated.has_value(); }, 20'000))
@@ -347,6 +357,7 @@ TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
         legend << marker->label();
     EXPECT_TRUE(legend.contains(QStringLiteral("шрифт лаборатории — оценка"))) << legend.join(u'|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return channel.isTakingCensus(); }, 10'000)) << "the settled font was not counted";
+    EXPECT_GE(countBegan, TheoryKeeper::CountPauseMs) << "the count began before the edits paused";
     const QString said = part<QLabel>(channel, "ChannelSummary").text();
     EXPECT_TRUE(said.contains(QStringLiteral("считаются всеми ядрами"))) << said.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return part<QProgressBar>(channel, "CensusProgress").isVisibleTo(&channel); }, 5000));
@@ -358,9 +369,52 @@ TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
     ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().front().exact.has_value(); }, 30'000))
         << "the count for a font no longer chosen went on";
     EXPECT_EQ(*channel.results().front().exact, exactRates(*takeDecodingCensus(codeBookOf(last)), 0.01));
-    // The slow font again, as after an undo: its estimate is kept, and shown at once.
+    // Another p, and then the slow font again, as after an undo: its estimate is kept, and
+    // shown at once.
+    part<QDoubleSpinBox>(channel, "Probability").setValue(0.02);
     channel.setLabFont(spreadFont(), true);
     EXPECT_TRUE(channel.results().front().estimated) << "the estimate of a font seen before was not kept";
+}
+
+TEST(TallyModel, TheRateRowSaysWhatBecameOfItsCount)
+{
+    FontResult font{"лаборатории", codeBookOf(Glyphs), {}, {}, {}, {}, {}, {}};
+    font.tally.counts = {70, 29, 0, 1, 0};
+    RateEstimate estimated;
+    estimated.rates = {0.7, 0.29, 0.0001, 0.0099, 0};
+    const struct {
+        FontTheory::Count count;
+        bool estimate;
+        const char* cell;
+        const char* rowName;
+    } cases[] = {
+        {FontTheory::Count::NotBegun, false, "оценивается…", "лаборатории: формула"},
+        {FontTheory::Count::Counting, false, "считается…", "лаборатории: формула"},
+        {FontTheory::Count::Stopped, false, "остановлено", "лаборатории: формула"},
+        {FontTheory::Count::Counting, true, "29 %", "лаборатории: оценка"},
+        {FontTheory::Count::Stopped, true, "29 %", "лаборатории: оценка"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        FontResult shown = font;
+        if (c.estimate)
+            shown.estimated = estimated;
+        TallyModel model;
+        model.setResults({shown});
+        FontTheory theory;
+        theory.count = c.count;
+        theory.done = 0.37;
+        model.setTheories({theory});
+        EXPECT_EQ(model.index(2, int(Outcome::Corrected)).data().toString(), QString::fromUtf8(c.cell));
+        EXPECT_EQ(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QString::fromUtf8(c.rowName));
+        const QString tip = model.index(2, int(Outcome::Corrected)).data(Qt::ToolTipRole).toString();
+        if (c.count == FontTheory::Count::Stopped) {
+            EXPECT_TRUE(tip.contains(QStringLiteral("остановлен на 37 %"))) << tip.toStdString();
+        }
+        if (c.count == FontTheory::Count::Counting) {
+            EXPECT_TRUE(tip.contains(QStringLiteral("готово 37 %"))) << tip.toStdString();
+        }
+    }
 }
 
 TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
