@@ -374,6 +374,7 @@ TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
     part<QDoubleSpinBox>(channel, "Probability").setValue(0.02);
     channel.setLabFont(spreadFont(), true);
     EXPECT_TRUE(channel.results().front().estimated) << "the estimate of a font seen before was not kept";
+    EXPECT_FALSE(channel.isTakingCensus()) << "with its estimate known, the count did not wait for the edits to pause";
 }
 
 TEST(TallyModel, TheRateRowSaysWhatBecameOfItsCount)
