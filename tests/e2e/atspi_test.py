@@ -283,7 +283,8 @@ spoken = summary.queryText().getText(0, -1)
 check("не обнаружена: принята другая цифра — " in spoken and "по формуле" in spoken,
       f"the summary does not give the undetected rate beside the formula's: {spoken!r}")
 tallies = find(channel, "table")
-check(tallies is not None and tallies.queryTable().nRows >= 5, "the tallies' table is not on the bus with a row per outcome")
+check(tallies is not None and tallies.queryTable().nColumns >= 5 and tallies.queryTable().nRows >= 3,
+      "the tallies' table is not on the bus with a column per outcome and a row for each figure of the font")
 bars = pyatspi.findDescendant(channel, lambda o: o is not None and o.name == "Исходы передачи, столбцы")
 check(bars is not None and bars.getRoleName() == "image" and "по формуле" in bars.description,
       "the bar chart is not a described picture: "
