@@ -5,7 +5,7 @@
 # docs/channel-chart-1024x600.png, its chart on a logarithmic p axis; then three fonts side by
 # side (the program's, the lab's, and a file's whose every dot is a class of its own):
 # docs/channel-three-fonts-1024x600.png and docs/channel-three-fonts-chart-1024x600.png; and on a
-# 1366x768 projector's screen, in the large look: docs/channel-projector-1366x768.png.
+# 1366x768 projector's screen, in the large look, the program's font: docs/channel-projector-1366x768.png.
 set -euo pipefail
 export LC_ALL=C.UTF-8 # xwininfo prints the Russian title only in a UTF-8 locale
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,7 +30,7 @@ window() {
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 # A font whose every dot is a class of its own: no two dots lit in the same digits.
-font_file=$XDG_CONFIG_HOME/каждая_точка.txt
+font_file=$XDG_CONFIG_HOME/spread.txt # xdotool types Latin letters only
 python3 -c '
 for digit in range(10):
     dots = ["1" if (((dot * 29 + 5) % 1022 + 1) >> digit) & 1 else "0" for dot in range(35)]
@@ -56,15 +56,19 @@ send_lab_font() {
   xdotool key ctrl+l
   local lab
   lab=$(window "Лаборатория кода")
+  sleep 1
   xdotool windowactivate --sync "$lab"
-  sleep 0.5
-  xdotool key alt+Cyrillic_ka
+  xdotool windowfocus --sync "$lab"
+  sleep 1
+  xdotool key --window "$lab" alt+Cyrillic_ka
   sleep 1
   xdotool windowactivate --sync "$channel"
 }
 
 if [ "$TOCHKOMER_IN_XVFB" = projector ]; then
-  send_lab_font
+  # The whole screen, as a teacher would make it for the class.
+  xdotool windowmove --sync "$channel" 0 0
+  xdotool windowsize --sync "$channel" 1366 740
   xdotool key alt+Cyrillic_ze # the chart's tab
   sleep 0.5
   xdotool key alt+Cyrillic_e # "Крупно, для экрана в классе"
