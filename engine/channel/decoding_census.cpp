@@ -24,7 +24,7 @@ constexpr std::uint16_t AllTen = (1u << DigitCount) - 1;
 // parts for each thread, so that the cores finish together and a stop is heard soon.
 constexpr double WordsPerPart = double(1 << 22);
 constexpr double PartsPerThread = 64;
-constexpr double TailWords = 256; // received words of the innermost classes, walked flat
+constexpr double TailWords = 1 << 18; // received words of the innermost classes, walked flat
 
 struct DotClass {
     std::uint16_t column; // bit t: digit t's word has the dot lit
@@ -316,7 +316,25 @@ CensusCount::CensusCount(const CodeBook& code, int highestWeight) : work_(std::m
         work.tailMoves = std::move(moves);
         work.tailWays = std::move(ways);
     }
+    // Different choices of dots often move the distances alike: each move is walked once, with
+    // all its ways, and each part's distances too. For a font whose every dot is a class of its
+    // own that halves the words walked or better.
+    std::map<Bytes, std::uint64_t> tail;
+    for (std::size_t k = 0; k < work.tailMoves.size(); ++k)
+        tail[work.tailMoves[k]] += work.tailWays[k];
+    work.tailMoves.clear();
+    work.tailWays.clear();
+    for (const auto& [move, ways] : tail) {
+        work.tailMoves.push_back(move);
+        work.tailWays.push_back(ways);
+    }
     work.split(0, 1, load(start));
+    std::map<Bytes, std::uint64_t> alike;
+    for (const Part& part : work.parts)
+        alike[part.distance] += part.multiplicity;
+    work.parts.clear();
+    for (const auto& [distance, multiplicity] : alike)
+        work.parts.push_back({multiplicity, distance});
     work.partDone.assign(work.parts.size(), 0);
 }
 
