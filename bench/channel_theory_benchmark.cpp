@@ -117,8 +117,9 @@ void BM_Estimate(benchmark::State& bench)
     bench.counters["cores"] = coreCount();
 }
 
-BENCHMARK(BM_CurvesAfterAnEdit)->Name("Channel theory/curves after an edit")->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Estimate)->Name("Channel theory/estimate")->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCensus)->Name("Channel theory/whole census")->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Once each: the slowest census takes tens of seconds.
+BENCHMARK(BM_CurvesAfterAnEdit)->Name("Channel theory/curves after an edit")->DenseRange(0, 3)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Estimate)->Name("Channel theory/estimate")->DenseRange(1, 3)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCensus)->Name("Channel theory/whole census")->DenseRange(0, 3)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
