@@ -13,6 +13,7 @@
 #include "desktop/status_label.h"
 #include "engine/walk/engine_output.h"
 #include "lab/code_lab_access.h"
+#include "presentation/presentation_access.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -48,6 +49,10 @@ private:
     void N1Click();
     void N2Click();
 
+    // The walk from its beginning again, as the window opened: asked for by the walk shown to a
+    // class, which has no walk of its own.
+    void restartWalk();
+
     // Brings the board up to date at once, on screen and for a screen reader, after a step.
     void showBoard();
 
@@ -75,6 +80,7 @@ private:
     ClassResultsAccess classResults_;
     ExerciseAccess exercises_;
     CodeLabAccess codeLab_;
+    PresentationAccess presentation_;
 };
 
 } // namespace tochkomer
