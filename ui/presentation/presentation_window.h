@@ -37,7 +37,7 @@ public:
     // The main window's walk has changed: show it as it is now.
     void walkChanged();
 
-    const PresentationBoard& board() const { return board_; }
+    PresentationBoard& board() { return board_; }
     QString countText() const { return count_.text(); }
     QString minimumText() const { return minimum_.text(); }
 
