@@ -7,6 +7,7 @@
 #include "exercises/exercise_access.h"
 #include "engine/walk/comparison_state.h"
 #include "desktop/button_mnemonics.h"
+#include "desktop/layout_twin_keys.h"
 #include "desktop/minimise_together.h"
 #include "desktop/outer_size_fitter.h"
 #include "desktop/return_activation.h"
@@ -74,6 +75,7 @@ private:
     TForm2* Form2 = nullptr;
     OuterSizeFitter outerSize_;
     ButtonMnemonics mnemonics_;
+    LayoutTwinKeys layoutTwinKeys_;
     MinimiseTogether minimiseTogether_;
     ReturnActivation returnActivation_;
     ChannelAccess channel_;

@@ -68,7 +68,7 @@ TEST_F(CodeLabMenus, TheBoardsContextMenuOffersItAndOnlyOverTheBoard)
 {
     EXPECT_EQ(contextMenuAt({300, 150}),
               (QStringList{QStringLiteral("Лаборатория кода…"), QStringLiteral("Канал с шумом…"), QStringLiteral("Задания…"),
-                           QStringLiteral("Итоги класса…")}));
+                           QStringLiteral("Итоги класса…"), QStringLiteral("Показ для класса…")}));
     EXPECT_TRUE(contextMenuAt({60, 30}).isEmpty()) << "over the > button";
     EXPECT_TRUE(contextMenuAt({120, 285}).isEmpty()) << "over the status line";
 }

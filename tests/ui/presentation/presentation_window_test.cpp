@@ -181,6 +181,25 @@ TEST_F(PresentationTest, RestartsTheMainWindowsWalkAsItOpened)
     EXPECT_EQ(QApplication::focusWidget(), &button("Button1")) << "Space steps the restarted walk at once";
 }
 
+// «&Начать заново» is on the Y key, «&Закрыть» on the P key: Alt with the Latin key, as the
+// keyboard sends it with the Latin group active, presses them.
+TEST_F(PresentationTest, ItsMnemonicsWorkInTheLatinLayout)
+{
+    PresentationWindow& window = openPresentation();
+    QTest::keyClick(&window, Qt::Key_2);
+    ASSERT_EQ(state().StepPos, PairComparedWhole);
+    // A button's mnemonic clicks it as a mouse would, pressed for a moment.
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_Y, QStringLiteral("y"), Qt::AltModifier);
+    for (int wait = 0; wait < 50 && state().StepPos != 0; ++wait)
+        QTest::qWait(20);
+    EXPECT_EQ(state().StepPos, 0) << "Alt+Y restarts as Alt+Н does";
+    EXPECT_EQ(state().MinDistance, UndefinedDistance);
+    QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_P, QStringLiteral("p"), Qt::AltModifier);
+    for (int wait = 0; wait < 50 && window.isVisible(); ++wait)
+        QTest::qWait(20);
+    EXPECT_FALSE(window.isVisible()) << "Alt+P closes as Alt+З does";
+}
+
 // From the back of a classroom: the figures at least 75 pixels high on a 1024x768 projector,
 // and on every screen the grids inside the window and their captions apart.
 TEST(PresentationLayoutTest, ReadableFromTheBackRowAndWholeOnEveryScreen)
