@@ -54,6 +54,14 @@ xdotool key Return # "Ок" has the focus
 for _ in $(seq 50); do [ -z "$(window_id "О программе")" ] && break; sleep 0.1; done
 [ -z "$(window_id "О программе")" ] || fail "Ок did not close the About window"
 
+# Xvfb's keymap is the Latin layout: Alt and the J key, where the Cyrillic О lies, open it too.
+xdotool windowfocus --sync "$main"
+xdotool key alt+j
+wait_for_window "О программе" >/dev/null
+xdotool key Return
+for _ in $(seq 50); do [ -z "$(window_id "О программе")" ] && break; sleep 0.1; done
+[ -z "$(window_id "О программе")" ] || fail "Ок did not close the About window opened by Alt+J"
+
 # The code lab comes up on Ctrl+L, drawn: the dot of the 0's top row in the words, purple.
 xdotool key ctrl+l
 lab=$(wait_for_window "Лаборатория кода — новый шрифт")
