@@ -269,7 +269,7 @@ std::string taskOutcomeName(TaskOutcome outcome)
 {
     switch (outcome) {
     case TaskOutcome::Right: return "Верно";
-    case TaskOutcome::Half: return "Отчасти верно";
+    case TaskOutcome::Half: return "Частично верно";
     case TaskOutcome::Wrong: return "Неверно";
     case TaskOutcome::Skipped: return "Пропущено";
     }
@@ -336,7 +336,7 @@ std::string classTableCsv(const ClassOverview& overview)
 std::string byKindCsv(const ClassOverview& overview)
 {
     std::string csv = "\xEF\xBB\xBF";
-    csv += "Вид задания,Верно,Отчасти верно,Неверно,Пропущено\n";
+    csv += "Вид задания,Верно,Частично верно,Неверно,Пропущено\n";
     for (int kind = 0; kind < KindCount; ++kind) {
         const auto& counts = overview.byKind[std::size_t(kind)];
         csv += csvField(kindTitle(ExerciseKind(kind + 1)));

@@ -44,7 +44,7 @@ QString classReportHtml(const ClassOverview& overview, QDate date)
                 cell(QStringLiteral("%1 %").arg(percentOf(student.points(), student.maxPoints()))) +
                 cell(ClassTableModel::marks(student)) + QStringLiteral("</tr>");
     html += QStringLiteral("</table><h3>По видам заданий</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                           "<tr><th>Вид задания</th><th>Верно</th><th>Отчасти верно</th><th>Неверно</th><th>Пропущено</th></tr>");
+                           "<tr><th>Вид задания</th><th>Верно</th><th>Частично верно</th><th>Неверно</th><th>Пропущено</th></tr>");
     for (int kind = 0; kind < KindCount; ++kind) {
         html += QStringLiteral("<tr>") + cell(kindTitle(ExerciseKind(kind + 1)));
         for (int count : overview.byKind[std::size_t(kind)])

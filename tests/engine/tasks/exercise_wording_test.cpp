@@ -213,8 +213,9 @@ TEST(ExerciseWording, ExplanationsSayWhy)
     const std::string codeText = explanationText(code, ExerciseAnswer{}, checkAnswer(code, ExerciseAnswer{}));
     for (std::size_t a = 0; a < code.digits.size(); ++a)
         for (std::size_t b = a + 1; b < code.digits.size(); ++b)
-            EXPECT_NE(codeText.find(pairText({code.digits[a], code.digits[b]}) + ": "), std::string::npos) << codeText;
-    EXPECT_NE(codeText.find("наименьшее из них: d = " + std::to_string(code.distance)), std::string::npos) << codeText;
+            EXPECT_NE(codeText.find(pairText({code.digits[a], code.digits[b]}) + ":\u00A0"), std::string::npos) << codeText;
+    EXPECT_NE(codeText.find("наименьшее из них: d\u00A0=\u00A0" + std::to_string(code.distance)), std::string::npos)
+        << codeText;
 
     // Level 4 in words, naming the number that was wrong.
     Exercise power = makeExercise(1, int(ExerciseKind::DistancePower), 0);
@@ -223,7 +224,8 @@ TEST(ExerciseWording, ExplanationsSayWhy)
     ExerciseAnswer halfRight = rightAnswer(power);
     halfRight.corrects += 1;
     const std::string powerText = explanationText(power, halfRight, checkAnswer(power, halfRight));
-    EXPECT_NE(powerText.find("половина от d − 1, округлённая вниз"), std::string::npos) << powerText;
+    EXPECT_NE(powerText.find("половина числа d\u00A0−\u00A01, округлённая в меньшую сторону"), std::string::npos)
+        << powerText;
     EXPECT_NE(powerText.find("Неверно число исправляемых ошибок"), std::string::npos) << powerText;
     EXPECT_EQ(powerText.find("Неверно число обнаруживаемых ошибок"), std::string::npos) << powerText;
     EXPECT_EQ(powerText.find("⌊"), std::string::npos) << "a notation 15-year-olds do not know: " << powerText;

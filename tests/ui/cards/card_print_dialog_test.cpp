@@ -58,7 +58,7 @@ QString pdfText(const QByteArray& pdf)
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file.fileName(), QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60'000) || pdftotext.exitCode() != 0)
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xA0), QLatin1Char(' ')).remove(QChar(0x2060)).simplified();
 }
 
 TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
@@ -74,7 +74,7 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
             // A card gives the first task of every level, as the variant's students meet them.
             const Exercise task = makeExercise(variant, number, 0);
             // The task's own words on its card.
-            const QString asked = QString::fromStdString(taskText(task)).simplified();
+            const QString asked = QString::fromStdString(taskText(task)).remove(QChar(0x2060)).simplified();
             EXPECT_TRUE(text.contains(asked.left(60))) << "task " << number << " is not on its card: " << asked.toStdString();
             // Its right answer in the key, after the variant's heading and before the next one.
             const int from = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant));
@@ -83,6 +83,7 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
             const QString block = keys.mid(from, to < 0 ? -1 : to - from);
             const QString answer = QStringLiteral("%1. %2").arg(number).arg(QString::fromStdString(rightAnswerText(task, DotNaming::RowColumn)))
                                        .replace(QChar(0xA0), QLatin1Char(' '))
+                                       .remove(QChar(0x2060))
                                        .simplified();
             EXPECT_TRUE(block.contains(answer)) << "the key of the variant lacks «" << answer.toStdString() << "»";
         }
