@@ -183,8 +183,9 @@ TEST(ExerciseVariety, ASimilarTaskIsNeverTheOneJustFailed)
 TEST(ExerciseWording, NoTextBreaksNumberAgreement)
 {
     const std::pair<const char*, std::regex> faults[] = {
-        {"a plural label before one item", std::regex("(точки|пары) \\d+(–\\d+)?([.;)]|$)")},
-        {"a singular label before a list", std::regex("(точка|пара) \\d+(–\\d+)?(, | и )\\d")},
+        // A pair is written "6–9" with a word joiner (U+2060) after its dash.
+        {"a plural label before one item", std::regex("(точки|пары) \\d+(–(\xE2\x81\xA0)?\\d+)?([.;)]|$)")},
+        {"a singular label before a list", std::regex("(точка|пара) \\d+(–(\xE2\x81\xA0)?\\d+)?(, | и )\\d")},
         {"one with a plural noun", std::regex("(^|[^\\d])1\xC2\xA0(точки|точек|пары|пар|изменений)")},
         {"a plural verb with one", std::regex("(исказились|изменены) 1\xC2\xA0")},
         {"a singular verb with many", std::regex("исказилась ([02-9]|1\\d)")},
@@ -200,9 +201,12 @@ TEST(ExerciseWording, NoTextBreaksNumberAgreement)
                     texts.push_back(answerText(task, answer));
                     texts.push_back(explanationText(task, answer, checkAnswer(task, answer)));
                 }
-                for (const std::string& text : texts)
+                for (const std::string& text : texts) {
+                    // "у пары 6–9" is the genitive of one pair, spelt as the plural is.
+                    const std::string nominative = std::regex_replace(text, std::regex("у пары "), "у паре ");
                     for (const auto& [fault, pattern] : faults)
-                        EXPECT_FALSE(std::regex_search(text, pattern)) << fault << ": " << text;
+                        EXPECT_FALSE(std::regex_search(nominative, pattern)) << fault << ": " << text;
+                }
             }
 }
 
@@ -229,6 +233,69 @@ TEST(ExerciseWording, ExplanationsSayWhy)
     EXPECT_NE(powerText.find("Неверно число исправляемых ошибок"), std::string::npos) << powerText;
     EXPECT_EQ(powerText.find("Неверно число обнаруживаемых ошибок"), std::string::npos) << powerText;
     EXPECT_EQ(powerText.find("⌊"), std::string::npos) << "a notation 15-year-olds do not know: " << powerText;
+}
+
+// The first task of a level, over the variants from 1, that `fits`.
+template <typename Fits>
+Exercise firstTask(ExerciseKind kind, Fits fits)
+{
+    for (int variant = FirstVariant;; ++variant)
+        for (int serial = 0; serial < 4; ++serial)
+            if (const Exercise task = makeExercise(variant, int(kind), serial); fits(task))
+                return task;
+}
+
+// The words a teacher would use, in the texts a student reads after a check.
+TEST(ExerciseWording, ExplanationsAreWordedAsATeacherWouldSayThem)
+{
+    const Exercise code = firstTask(ExerciseKind::SmallCode, [](const Exercise& task) {
+        return task.closest.size() == 1 && task.digits.size() >= 3;
+    });
+    ExerciseAnswer extraPair = rightAnswer(code);
+    const DigitPair other = code.closest.front() == DigitPair{code.digits[0], code.digits[1]}
+                                ? DigitPair{code.digits[0], code.digits[2]}
+                                : DigitPair{code.digits[0], code.digits[1]};
+    extraPair.pairs.push_back(other);
+    ExerciseAnswer noPairs = rightAnswer(code);
+    noPairs.pairs.clear();
+
+    const Exercise detect = firstTask(ExerciseKind::DistancePower, [](const Exercise& task) {
+        return task.power == PowerQuestion::LeastToDetect;
+    });
+    const Exercise weak = firstTask(ExerciseKind::DistancePower, [](const Exercise& task) {
+        return task.power == PowerQuestion::WhatItBuys && task.givenDistance == 2;
+    });
+    ExerciseAnswer weakHalf = rightAnswer(weak);
+    weakHalf.corrects = 1;
+    const Exercise design = makeExercise(1, int(ExerciseKind::Design), 0);
+
+    const std::string nbsp = "\u00A0";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {"the small code's question", taskText(code), "все пары цифр, расстояние между которыми равно d."},
+        {"the pair at d", explanationText(code, rightAnswer(code), checkAnswer(code, rightAnswer(code))),
+         "Такое расстояние — у пары " + pairText(code.closest.front()) + "."},
+        {"an extra pair named", explanationText(code, extraPair, checkAnswer(code, extraPair)),
+         "Расстояние d найдено верно, но отмечены не те пары: лишняя " + pairText(other) + "."},
+        {"no pair ticked", explanationText(code, noPairs, checkAnswer(code, noPairs)),
+         "Расстояние d найдено верно, но пары не отмечены."},
+        {"the least d to detect", explanationText(detect, rightAnswer(detect), checkAnswer(detect, rightAnswer(detect))),
+         "нужно, чтобы d" + nbsp + "−" + nbsp + "1 было не меньше " + std::to_string(detect.givenErrors)},
+        {"what d = 2 corrects", explanationText(weak, weakHalf, checkAnswer(weak, weakHalf)),
+         "и не гарантирует исправления даже одной ошибки"},
+        {"half right", explanationText(weak, weakHalf, checkAnswer(weak, weakHalf)), "Частично верно. "},
+        {"up to", explanationText(weak, rightAnswer(weak), checkAnswer(weak, rightAnswer(weak))),
+         "всегда обнаруживает не более 1" + nbsp + "ошибки"},
+        {"a target reached", explanationText(design, rightAnswer(design), checkAnswer(design, rightAnswer(design))),
+         "стало " + std::to_string(checkAnswer(design, rightAnswer(design)).reachedDistance) + " — цель (не меньше " +
+             std::to_string(design.target) + ") достигнута."},
+        {"the first level's title", levelTitle(1), "Уровень 1: Расстояние между двумя цифрами"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(c.text.find(c.says), std::string::npos) << c.what << ": «" << c.text << "» lacks «" << c.says << "»";
 }
 
 } // namespace
