@@ -64,7 +64,7 @@ for _ in $(seq 50); do [ -z "$(window_id "О программе")" ] && break; s
 
 # The code lab comes up on Ctrl+L, drawn: the dot of the 0's top row in the words, purple.
 xdotool key ctrl+l
-lab=$(wait_for_window "Лаборатория кода — новый шрифт")
+lab=$(wait_for_window "Лаборатория кода — шрифт программы")
 lab_at=$(xwininfo -id "$lab" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
 purple() { import -window "$lab" "$work/lab.png"; convert "$work/lab.png" -crop 400x150+0+0 +repage txt:- | grep -ci '#800080' || true; }
 for _ in $(seq 50); do [ "$(purple)" -gt 0 ] && break; sleep 0.1; done

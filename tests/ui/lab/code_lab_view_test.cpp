@@ -107,7 +107,7 @@ TEST_F(CodeLab, AReaderMeetsEachEditableGridAsATableOfNamedDots)
     QAccessibleInterface* cell = table->cellAt(2, GlyphColumns + 3);
     ASSERT_NE(cell, nullptr);
     const auto state = [](const Glyph& glyph, int dot) { return glyph[dot] ? QStringLiteral("горит") : QStringLiteral("не горит"); };
-    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("цифра 1, ряд 3, столбец 4: ") + state(Glyphs[1], 13));
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("цифра 1, строка 3, столбец 4: ") + state(Glyphs[1], 13));
     EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), GlyphColumns + 3);
@@ -119,10 +119,10 @@ TEST_F(CodeLab, AReaderMeetsEachEditableGridAsATableOfNamedDots)
     QTest::keyClick(&words, Qt::Key_Right);
     QAccessibleInterface* focused = grid->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("цифра 0, ряд 1, столбец 2: ") + state(Glyphs[0], 1));
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("цифра 0, строка 1, столбец 2: ") + state(Glyphs[0], 1));
     QTest::keyClick(&words, Qt::Key_Space);
     EXPECT_EQ(grid->focusChild()->text(QAccessible::Name),
-              QStringLiteral("цифра 0, ряд 1, столбец 2: ") + state(lab.font()[0], 1) + QStringLiteral(", изменена"));
+              QStringLiteral("цифра 0, строка 1, столбец 2: ") + state(lab.font()[0], 1) + QStringLiteral(", изменена"));
 
     QAccessibleInterface* received = QAccessible::queryAccessibleInterface(&part<DotGridView>(lab, "ReceivedWord"));
     ASSERT_NE(received, nullptr);
