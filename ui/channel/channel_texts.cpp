@@ -18,7 +18,7 @@ QString percent(double share)
 {
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const int decimals = share == 0 || share >= 0.001 ? 2 : 5;
-    return russian.toString(100 * share, 'f', decimals) + QStringLiteral(" %");
+    return russian.toString(100 * share, 'f', decimals) + QStringLiteral("\u00A0%"); // one figure, never two lines
 }
 
 QString experimentSummary(const std::vector<FontResult>& results, const ChannelRun& run, bool live)

@@ -107,8 +107,8 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
     EXPECT_EQ(counted, 20'000u) << "the table's counts add up to the words sent";
     waitForCensus(channel);
     // (0.99)^35, and the corrected share counted over every error pattern.
-    EXPECT_EQ(table.index(int(Outcome::Intact), 2).data().toString(), QStringLiteral("70,34 %"));
-    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("28,85 %"));
+    EXPECT_EQ(table.index(int(Outcome::Intact), 2).data().toString(), QStringLiteral("70,34\u00A0%"));
+    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("28,85\u00A0%"));
     // Thousands set apart by a no-break space, as Russian writes them.
     EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary")
                     .text()
@@ -190,6 +190,15 @@ TEST_F(Channel, PTakesADecimalPointOrComma)
         EXPECT_DOUBLE_EQ(spin.value(), typed.right(1).toDouble() / 10) << "typed " << typed.toStdString();
     }
     EXPECT_TRUE(spin.text().contains(QLatin1Char(','))) << "shown with the decimal comma: " << spin.text().toStdString();
+}
+
+TEST_F(Channel, TheSeedSaysWhatItIs)
+{
+    ChannelWindow& channel = openChannel();
+    const QString meaning = QStringLiteral("Зерно случайных чисел: то же зерно даёт тот же опыт");
+    auto& seed = part<QSpinBox>(channel, "Seed");
+    EXPECT_EQ(seed.toolTip(), meaning);
+    EXPECT_EQ(seed.accessibleDescription(), meaning) << "a screen reader hears it too";
 }
 
 TEST_F(Channel, EveryFigureKeepsTheParametersOfTheRunThatMadeIt)
@@ -480,8 +489,9 @@ TEST(ChannelTexts, SharesKeepTheirSmallDigits)
         const char* shown;
     } cases[] = {{0, "0,00 %"}, {1, "100,00 %"}, {0.7034, "70,34 %"}, {0.001, "0,10 %"}, {0.00002, "0,00200 %"},
                  {0.0001146, "0,01146 %"}};
+    // The sign stays on the figure's line: a no-break space before it.
     for (const auto& c : cases)
-        EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown)) << "share " << c.share;
+        EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown).replace(u' ', QChar(0xA0))) << "share " << c.share;
 }
 
 TEST_F(Channel, TheProgressRunsToTheEndAndTheCurveRowsCarryTheirOwnRates)
