@@ -285,6 +285,12 @@ std::string rightAnswerText(const Exercise& task, DotNaming naming)
     return answerText(task, rightAnswer(task), naming);
 }
 
+std::string designCheckText(const Exercise& task)
+{
+    return "Любой ответ проверяется так: после изменений ученика расстояние от " + std::to_string(task.designDigit) +
+           " до каждой другой цифры кода не меньше " + std::to_string(task.target) + ".";
+}
+
 std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict)
 {
     const std::string mark = verdict.right() ? "Верно. " : verdict.points > 0 ? "Частично верно. " : "Неверно. ";

@@ -25,6 +25,8 @@ enum class DotNaming { Numbers, RowColumn };
 // An answer in a line: the student's, or the right one.
 std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNaming naming = DotNaming::Numbers);
 std::string rightAnswerText(const Exercise& task, DotNaming naming = DotNaming::Numbers);
+// For the key of a design task: how to check any answer, not only the example's.
+std::string designCheckText(const Exercise& task);
 // Why the answer is right or not, after the check.
 std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict);
 

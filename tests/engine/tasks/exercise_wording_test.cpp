@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tasks ask and say: the decoding task's two questions, the credit for nearly right
 // answers, tasks that never repeat within a variant, and texts that agree in number.
+#include "engine/code/code_analysis.h"
 #include "engine/tasks/exercise.h"
 #include "engine/tasks/exercise_check.h"
 #include "engine/tasks/exercise_session.h"
@@ -296,6 +297,23 @@ TEST(ExerciseWording, ExplanationsAreWordedAsATeacherWouldSayThem)
     };
     for (const auto& c : cases)
         EXPECT_NE(c.text.find(c.says), std::string::npos) << c.what << ": «" << c.text << "» lacks «" << c.says << "»";
+}
+
+// The design key's check holds for every task: the other digits' pairs already reach the
+// target, so an answer is right exactly when every distance from the changed digit does.
+TEST(ExerciseWording, TheDesignKeysCheckIsTheWholeCheck)
+{
+    for (int variant = FirstVariant; variant <= 400; ++variant)
+        for (int serial = 0; serial < 2; ++serial) {
+            const Exercise task = makeExercise(variant, int(ExerciseKind::Design), serial);
+            for (const int a : task.digits)
+                for (const int b : task.digits)
+                    if (a < b && a != task.designDigit && b != task.designDigit) {
+                        EXPECT_GE(wordDistance(task.font[a], task.font[b]), task.target)
+                            << "variant " << variant << ": the pair " << a << "–" << b << " no flip of "
+                            << task.designDigit << " can change";
+                    }
+        }
 }
 
 } // namespace
