@@ -192,6 +192,9 @@ TEST(ExerciseWording, NoTextBreaksNumberAgreement)
         {"a singular verb with many", std::regex("исказилась ([02-9]|1\\d)")},
         {"\"нет\" after a label", std::regex("(точки|пары) нет")},
         {"no comma after \"например\"", std::regex("например [^,:]")},
+        // The student is "вы", with a capital only where a sentence starts.
+        {"\"Вы\" inside a sentence", std::regex("[^.!?] Вы ")},
+        {"\"вы\" starting a sentence", std::regex("(^|[.!?] )вы ")},
     };
     for (int variant = FirstVariant; variant <= 300; ++variant)
         for (int level = FirstLevel; level <= LastLevel; ++level)
