@@ -32,13 +32,17 @@ std::vector<int> numbersIn(const std::string& text)
     return numbers;
 }
 
+// Dots are named by row and column, "3.2": two numbers a dot.
 std::optional<Glyph> dotsFrom(const std::vector<int>& numbers, std::size_t from)
 {
+    if ((numbers.size() - from) % 2 != 0)
+        return std::nullopt;
     Glyph dots{};
-    for (std::size_t i = from; i < numbers.size(); ++i) {
-        if (numbers[i] < 1 || numbers[i] > GlyphDots)
+    for (std::size_t i = from; i + 1 < numbers.size(); i += 2) {
+        const int row = numbers[i], column = numbers[i + 1];
+        if (row < 1 || row > GlyphRows || column < 1 || column > GlyphColumns)
             return std::nullopt;
-        dots[std::size_t(numbers[i] - 1)] = 1;
+        dots[std::size_t(dotIndex(row - 1, column - 1) - 1)] = 1;
     }
     return dots;
 }

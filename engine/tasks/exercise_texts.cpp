@@ -151,20 +151,18 @@ std::string decodingExplanation(const Exercise& task)
 
 } // namespace
 
-std::vector<std::string> dotNumbers(const Glyph& dots, DotNaming naming)
+std::vector<std::string> dotNumbers(const Glyph& dots)
 {
     std::vector<std::string> numbers;
     for (int dot = 0; dot < GlyphDots; ++dot)
         if (dots[dot])
-            numbers.push_back(naming == DotNaming::Numbers ? std::to_string(dot + 1)
-                                                           : std::to_string(rowOf(dot + 1) + 1) + "." +
-                                                                 std::to_string(columnOf(dot + 1) + 1));
+            numbers.push_back(std::to_string(rowOf(dot + 1) + 1) + "." + std::to_string(columnOf(dot + 1) + 1));
     return numbers;
 }
 
-std::string dotsText(const Glyph& dots, DotNaming naming)
+std::string dotsText(const Glyph& dots)
 {
-    return labelledList(dotNumbers(dots, naming), Dots, "ни одной точки");
+    return labelledList(dotNumbers(dots), Dots, "ни одной точки");
 }
 
 std::string litDotsText(const Glyph& dots)
@@ -248,13 +246,13 @@ std::string noticeChoiceText(bool notices)
     return notices ? "заметит" : "не заметит";
 }
 
-std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNaming naming)
+std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
 {
     switch (task.kind) {
     case ExerciseKind::PairDistance:
         return std::to_string(answer.number);
     case ExerciseKind::DifferingDots:
-        return dotsText(answer.dots, naming);
+        return dotsText(answer.dots);
     case ExerciseKind::SmallCode:
         return DIs + std::to_string(answer.number) + "; " + pairsText(answer.pairs);
     case ExerciseKind::DistancePower:
@@ -269,20 +267,20 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNa
         const int flips = countSet(answer.dots);
         if (flips == 0)
             return "не изменено ни одной точки";
-        return std::string(flips == 1 ? "изменена " : "изменены ") + dotsText(answer.dots, naming);
+        return std::string(flips == 1 ? "изменена " : "изменены ") + dotsText(answer.dots);
     }
     }
     return {};
 }
 
-std::string rightAnswerText(const Exercise& task, DotNaming naming)
+std::string rightAnswerText(const Exercise& task)
 {
     // Any flips that reach the target with as few changes count; the key names one of them.
     if (task.kind == ExerciseKind::Design)
         return "наименьшее число изменений — " + std::to_string(task.fewestFlips) +
                " (оба балла за любой такой набор, дающий нужное расстояние), например: " +
-               dotsText(task.designFlips, naming);
-    return answerText(task, rightAnswer(task), naming);
+               dotsText(task.designFlips);
+    return answerText(task, rightAnswer(task));
 }
 
 std::string designCheckText(const Exercise& task)

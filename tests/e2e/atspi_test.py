@@ -253,7 +253,7 @@ press(find(tasks, "push button", "Начать"))
 task = appears(tasks, lambda o: o.name.startswith("Сколько точек различаются у цифр 1 и 7?"))
 check(task is not None, "the first task of variant 1 is not read")
 glyphs = find(tasks, "filler", "Кодовые слова задания")
-check(glyphs is not None and glyphs.description.startswith("цифра 1: горят точки 3, 7, 8, 13"),
+check(glyphs is not None and glyphs.description.startswith("цифра 1: горят точки 1.3, 2.2, 2.3, 3.3"),
       f"the glyphs' dots are not read: {glyphs.description if glyphs else None!r}")
 answer = find(tasks, "spin button", "Расстояние:")
 check(answer is not None, "the answer box is not named «Расстояние:» on the bus")

@@ -246,11 +246,11 @@ void drawKeys(const Page& page, int firstVariant, int from, int to)
         QStringList lines;
         int number = 0;
         for (const Exercise& task : cardExercises(variant)) {
-            QString line = QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task, DotNaming::RowColumn)));
+            QString line = QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task)));
             if (task.kind == ExerciseKind::Design)
                 line = QStringLiteral("%1. %2 Пример: %3.")
                            .arg(number)
-                           .arg(text(designCheckText(task)), text(rightAnswerText(task, DotNaming::RowColumn)));
+                           .arg(text(designCheckText(task)), text(rightAnswerText(task)));
             lines << line;
         }
         slot.setTop(slot.top() + 6 * page.mm);

@@ -57,8 +57,7 @@ TEST(ExerciseLineBreaks, NoFormulaOrFigureBreaksInAnyTextOfVariantsOneToFourHund
         for (int level = FirstLevel; level <= LastLevel; ++level)
             for (int serial = 0; serial < 2; ++serial) {
                 const Exercise task = makeExercise(variant, level, serial);
-                std::vector<std::string> texts = {levelTitle(level), taskText(task), rightAnswerText(task),
-                                                  rightAnswerText(task, DotNaming::RowColumn)};
+                std::vector<std::string> texts = {levelTitle(level), taskText(task), rightAnswerText(task)};
                 for (const ExerciseAnswer& answer : {rightAnswer(task), ExerciseAnswer{}, wrongAnswer(task)}) {
                     texts.push_back(answerText(task, answer));
                     texts.push_back(explanationText(task, answer, checkAnswer(task, answer)));
@@ -70,7 +69,7 @@ TEST(ExerciseLineBreaks, NoFormulaOrFigureBreaksInAnyTextOfVariantsOneToFourHund
                             << fault.what << ", variant " << variant << ", level " << level << ": " << text;
                 }
             }
-    EXPECT_GT(checked, 400 * 6 * 2 * 10 - 1);
+    EXPECT_EQ(checked, 400 * 6 * 2 * 9);
 }
 
 // The check itself finds each fault where it is planted.

@@ -184,9 +184,12 @@ TEST(ExerciseVariety, ASimilarTaskIsNeverTheOneJustFailed)
 TEST(ExerciseWording, NoTextBreaksNumberAgreement)
 {
     const std::pair<const char*, std::regex> faults[] = {
-        // A pair is written "6–9" with a word joiner (U+2060) after its dash.
-        {"a plural label before one item", std::regex("(точки|пары) \\d+(–(\xE2\x81\xA0)?\\d+)?([.;)]|$)")},
-        {"a singular label before a list", std::regex("(точка|пара) \\d+(–(\xE2\x81\xA0)?\\d+)?(, | и )\\d")},
+        // An item is a dot, "3.2" by row and column, or a pair, "6–9" with a word joiner (U+2060)
+        // after its dash.
+        {"a plural label before one item",
+         std::regex("(точки|пары) \\d+(\\.\\d+|–(\xE2\x81\xA0)?\\d+)?([.;)](?!\\d)|$)")},
+        {"a singular label before a list",
+         std::regex("(точка|пара) \\d+(\\.\\d+|–(\xE2\x81\xA0)?\\d+)?(, | и )\\d")},
         {"one with a plural noun", std::regex("(^|[^\\d])1\xC2\xA0(точки|точек|пары|пар|изменений)")},
         {"a plural verb with one", std::regex("(исказились|изменены) 1\xC2\xA0")},
         {"a singular verb with many", std::regex("исказилась ([02-9]|1\\d)")},

@@ -170,7 +170,7 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
             const int to = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant + 1), from + 1);
             ASSERT_GE(from, 0) << "the key has no heading for the variant";
             const QString block = keys.mid(from, to < 0 ? -1 : to - from);
-            const QString right = QString::fromStdString(rightAnswerText(task, DotNaming::RowColumn));
+            const QString right = QString::fromStdString(rightAnswerText(task));
             // A design task's key says how to check any answer, then gives one.
             const QString answer = (task.kind == ExerciseKind::Design
                                         ? QStringLiteral("%1. %2 Пример: %3.")
