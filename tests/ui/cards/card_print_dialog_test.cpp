@@ -156,6 +156,7 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
     const QString text = pdfText(cardsPdf(first, count));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing (is poppler-utils installed?)";
     const QString keys = text.mid(text.indexOf(QStringLiteral("Ответы к карточкам")));
+    EXPECT_TRUE(keys.contains(QStringLiteral("3.2 — строка 3, столбец 2"))) << "a glyph's row is a «строка»";
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е)"))), count) << "every decoding task shows its received word";
     for (int variant = first; variant < first + count; ++variant) {
         SCOPED_TRACE("variant " + std::to_string(variant));
