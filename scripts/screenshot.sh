@@ -93,7 +93,7 @@ echo "wrote docs/exercises.png"
 cards=$(mktemp -d)
 xdotool key alt+Cyrillic_ka
 sleep 1
-xdotool key alt+p # "Сохранить в PDF…"
+xdotool key alt+Cyrillic_es # "Сохранить в PDF…"
 sleep 1
 xdotool key ctrl+a
 xdotool type --delay 20 "$cards/cards.pdf"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/alt_keys.h"
 #include "support/popup_menu_answerer.h"
 #include "support/windows_fixture.h"
 
@@ -76,6 +77,28 @@ TEST_F(LayoutTwinKeysTest, AKeyWithNoTwinShortcutGoesOnAsItCame)
     sendLatin(QApplication::focusWidget(), Qt::Key_Q, 'q', Qt::AltModifier);
     EXPECT_EQ(state().StepPos, before);
     EXPECT_FALSE(Form2.isVisible());
+}
+
+// A Cyrillic letter and the Latin one on its key are one Alt key now: no window of the program
+// gives the same key to two controls.
+TEST_F(LayoutTwinKeysTest, NoWindowGivesOneKeyToTwoControls)
+{
+    for (const Qt::Key open : {Qt::Key_L, Qt::Key_E, Qt::Key_K})
+        QTest::keyClick(QApplication::focusWidget(), open, Qt::ControlModifier);
+    pressKey(Qt::Key_F5);
+    int windows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window == &Form1)
+            continue;
+        ++windows;
+        const QStringList shared = testing::sharedAltKeys(*window);
+        EXPECT_TRUE(shared.isEmpty()) << window->windowTitle().toStdString()
+                                      << ": keys given twice: " << shared.join(u' ').toStdString();
+    }
+    EXPECT_GE(windows, 4) << "the lab, the tasks, the noise window and the walk shown to a class";
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &Form1)
+            window->close();
 }
 
 } // namespace
