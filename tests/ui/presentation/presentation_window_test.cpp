@@ -85,10 +85,18 @@ TEST_F(PresentationTest, OpensFullScreenFromTheShortcutAndTheBoardsMenu)
     PresentationWindow& window = openPresentation();
     EXPECT_TRUE(window.isFullScreen());
     EXPECT_EQ(window.geometry(), window.screen()->geometry()) << "the window fills its screen";
-    window.close();
 
-    Form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+    // It goes down and comes back with the main window, and closing it hands the activation back.
+    Form1.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible()) << "hidden with the main window";
+    Form1.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible()) << "back with the main window";
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.close();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Form1)) << "the main window is active again";
     bool offered = false;
     PopupMenuAnswerer menu([&](QMenu& shown) {
         for (QAction* item : shown.actions())
