@@ -105,7 +105,7 @@ void PresentationWindow::addKeys(std::initializer_list<QKeySequence> keys, const
 int PresentationWindow::figurePixels(int height)
 {
     // Type a fortieth of the viewing distance high: from 8 m on a 2 m wide picture 1024 pixels
-    // across, 75 pixels; a tenth of the height of a 768-line picture gives 77.
+    // across, 75 pixels; a tenth of the height of a 768-line picture gives 76.
     return std::max(24, height / 10);
 }
 
