@@ -71,7 +71,7 @@ QString percent(double share)
 {
     if (share > 0 && share < SmallestPercent)
         return oneIn(share);
-    return significant(100 * share, SignificantDigits) + QStringLiteral(" %");
+    return significant(100 * share, SignificantDigits) + QStringLiteral("\u00A0%") /* one figure, never two lines */;
 }
 
 QString theoryStatusText(const FontResult& font, const FontTheory& theory)

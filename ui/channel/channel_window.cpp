@@ -153,6 +153,11 @@ void ChannelWindow::buildControls(QWidget& panel)
     form->addRow(wordsLabel, &words_);
     auto* seedLabel = new QLabel(QStringLiteral("Зер&но:"));
     seedLabel->setBuddy(&seed_);
+    // The word alone says nothing to a student; the tooltip and the spoken description do.
+    const QString seedMeaning = QStringLiteral("Зерно случайных чисел: то же зерно даёт тот же опыт");
+    seedLabel->setToolTip(seedMeaning);
+    seed_.setToolTip(seedMeaning);
+    seed_.setAccessibleDescription(seedMeaning);
     form->addRow(seedLabel, &seed_);
     auto* fonts = new QVBoxLayout;
     fonts->addWidget(&programFont_);

@@ -113,8 +113,8 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
     EXPECT_EQ(counted, 20'000u) << "the table's counts add up to the words sent";
     waitForCensus(channel);
     // (0.99)^35, and the corrected share counted over every error pattern.
-    EXPECT_EQ(table.index(2, int(Outcome::Intact)).data().toString(), QStringLiteral("70,3 %"));
-    EXPECT_EQ(table.index(2, int(Outcome::Corrected)).data().toString(), QStringLiteral("28,9 %"));
+    EXPECT_EQ(table.index(2, int(Outcome::Intact)).data().toString(), QStringLiteral("70,3\u00A0%"));
+    EXPECT_EQ(table.index(2, int(Outcome::Corrected)).data().toString(), QStringLiteral("28,9\u00A0%"));
     // Thousands set apart by a no-break space, as Russian writes them.
     EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary")
                     .text()
@@ -196,6 +196,15 @@ TEST_F(Channel, PTakesADecimalPointOrComma)
         EXPECT_DOUBLE_EQ(spin.value(), typed.right(1).toDouble() / 10) << "typed " << typed.toStdString();
     }
     EXPECT_TRUE(spin.text().contains(QLatin1Char(','))) << "shown with the decimal comma: " << spin.text().toStdString();
+}
+
+TEST_F(Channel, TheSeedSaysWhatItIs)
+{
+    ChannelWindow& channel = openChannel();
+    const QString meaning = QStringLiteral("Зерно случайных чисел: то же зерно даёт тот же опыт");
+    auto& seed = part<QSpinBox>(channel, "Seed");
+    EXPECT_EQ(seed.toolTip(), meaning);
+    EXPECT_EQ(seed.accessibleDescription(), meaning) << "a screen reader hears it too";
 }
 
 TEST_F(Channel, EveryFigureKeepsTheParametersOfTheRunThatMadeIt)
@@ -395,8 +404,8 @@ TEST(TallyModel, TheRateRowSaysWhatBecameOfItsCount)
         {FontTheory::Count::NotBegun, false, "оценивается…", "лаборатории: формула"},
         {FontTheory::Count::Counting, false, "считается…", "лаборатории: формула"},
         {FontTheory::Count::Stopped, false, "остановлено", "лаборатории: формула"},
-        {FontTheory::Count::Counting, true, "29 %", "лаборатории: оценка"},
-        {FontTheory::Count::Stopped, true, "29 %", "лаборатории: оценка"},
+        {FontTheory::Count::Counting, true, "29\u00A0%", "лаборатории: оценка"},
+        {FontTheory::Count::Stopped, true, "29\u00A0%", "лаборатории: оценка"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -670,8 +679,9 @@ TEST(ChannelTexts, SharesShowTheirSignificantDigitsAndNoTrailingZeros)
                  {0.001, "0,1 %"},        {0.00002, "0,002 %"},   {0.0001146, "0,0115 %"},    {0.5, "50 %"},
                  {3.4e-7, "1 из 2,9 млн"}, {2e-9, "1 из 500 млн"}, {2.4e-10, "1 из 4,2 млрд"}, {4e-6, "1 из 250 тыс."},
                  {1.57e-23, "1 из 6,4·10²²"}};
+    // The sign stays on the figure's line: a no-break space before it.
     for (const auto& c : cases)
-        EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown)) << "share " << c.share;
+        EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown).replace(QStringLiteral(" %"), QStringLiteral("\u00A0%"))) << "share " << c.share;
 }
 
 TEST_F(Channel, TheProgressRunsToTheEndAndTheCurveRowsCarryTheirOwnRates)
