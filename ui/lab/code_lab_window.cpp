@@ -7,7 +7,7 @@
 #include "desktop/program_settings.h"
 #include "desktop/save_file_dialog.h"
 #include "desktop/save_question.h"
-#include "desktop/table_files.h"
+#include "modules/table_files.h"
 #include "desktop/window_placement.h"
 #include "engine/code/distance_sheet.h"
 #include "engine/code/distance_table_text.h"
