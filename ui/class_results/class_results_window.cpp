@@ -337,7 +337,7 @@ void ClassResultsWindow::showOverview()
                                                                                                    : QHeaderView::ResizeToContents);
 
     kinds_.clear();
-    kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Отчасти верно"),
+    kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Частично верно"),
                                       QStringLiteral("Неверно"), QStringLiteral("Пропущено")});
     for (int kind = 0; kind < KindCount; ++kind) {
         QList<QStandardItem*> row{item(QString::fromStdString(kindTitle(ExerciseKind(kind + 1))))};

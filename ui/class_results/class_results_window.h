@@ -6,7 +6,7 @@
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 
-#include "desktop/table_files.h"
+#include "modules/table_files.h"
 
 #include <QChartView>
 #include <QFileSystemWatcher>

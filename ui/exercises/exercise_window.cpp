@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/exercise_window.h"
 
+#include "modules/table_files.h"
+
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
@@ -8,7 +10,6 @@
 #include "desktop/save_file_dialog.h"
 #include "desktop/save_question.h"
 #include "engine/common/russian_words.h"
-#include "engine/tables/xlsx_workbook.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
 #include "engine/tasks/results_table.h"
@@ -463,10 +464,10 @@ bool ExerciseWindow::saveResultsWorkbook(const QString& path)
 {
     if (!session_)
         return false;
-    const std::string error =
-        saveWorkbook(QFile::encodeName(path).toStdString(), {resultsTable(student_.trimmed().toStdString(), *session_)});
-    if (!error.empty()) {
-        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, QString::fromStdString(error)));
+    const QString error =
+        writeTables(path, TableFormat::Workbook, {}, {resultsTable(student_.trimmed().toStdString(), *session_)});
+    if (!error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
     rememberFolder(FolderKey, path);

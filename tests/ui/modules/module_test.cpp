@@ -4,9 +4,11 @@
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
 
+#include "modules/table_files.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace tochkomer {
@@ -97,6 +99,26 @@ TEST_F(Modules, AMissingModuleIsNamedAndTheRestWorksThenTheBuiltOneOpens)
     });
     QTest::mouseClick(&part<QPushButton>(*tasks, "PrintCards"), Qt::LeftButton);
     EXPECT_TRUE(cardsShown) << "the built cards module showed no dialog";
+}
+
+// A workbook is written by its module, loaded from its file when first needed; without the file
+// the save says which module is missing, and nothing is written.
+TEST_F(Modules, AWorkbookIsWrittenByItsModuleOrSaysWhichIsMissing)
+{
+    const QTemporaryDir folder;
+    const PlainTable table{"Лист", {{"Число", ColumnType::Integer}}, {{7.0}}};
+    const QString without = folder.filePath(QStringLiteral("без модуля.xlsx"));
+    searchOnly(folder.path());
+    const QString missing = writeTables(without, TableFormat::Workbook, {}, {table});
+    EXPECT_TRUE(missing.contains(QStringLiteral("«tochkomer_workbooks»"))) << missing.toStdString();
+    EXPECT_FALSE(QFile::exists(without));
+
+    searchOnly(QStringLiteral(TOCHKOMER_MODULES_BUILT));
+    const QString with = folder.filePath(QStringLiteral("с модулем.xlsx"));
+    EXPECT_EQ(writeTables(with, TableFormat::Workbook, {}, {table}), QString());
+    QFile written(with);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(2) == "PK") << "not a workbook (a zip file)";
 }
 
 } // namespace

@@ -23,7 +23,8 @@ QStringList tableFilters();
 TableFormat tableFormat(const ChosenSaveFile& file);
 
 // Writes `csv` as it is, the first table as a spreadsheet's CSV, or every table as a sheet of a
-// workbook; whole or not at all. An empty string on success, else what went wrong.
+// workbook (through its module); whole or not at all. An empty string on success, else what went
+// wrong.
 QString writeTables(const QString& path, TableFormat format, const std::string& csv, const std::vector<PlainTable>& tables);
 
 } // namespace tochkomer

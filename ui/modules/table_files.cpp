@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/table_files.h"
+#include "modules/table_files.h"
 
 #include "desktop/atomic_file.h"
 #include "engine/tables/spreadsheet_csv.h"
-#include "engine/tables/xlsx_workbook.h"
+#include "modules/module_loader.h"
+#include "modules/window_modules.h"
 
 #include <QFile>
 
@@ -25,8 +26,14 @@ TableFormat tableFormat(const ChosenSaveFile& file)
 QString writeTables(const QString& path, TableFormat format, const std::string& csv, const std::vector<PlainTable>& tables)
 {
     switch (format) {
-    case TableFormat::Workbook:
-        return QString::fromStdString(saveWorkbook(QFile::encodeName(path).toStdString(), tables));
+    case TableFormat::Workbook: {
+        // The workbook writer is a module of its own, so that a start-up does not load it.
+        QString error;
+        auto* workbooks = loadModuleAs<WorkbookModule>(WorkbooksModuleName, error);
+        if (!workbooks)
+            return error;
+        return QString::fromStdString(workbooks->saveWorkbook(QFile::encodeName(path).toStdString(), tables));
+    }
     case TableFormat::SpreadsheetCsv:
         return writeFileAtomically(path, QByteArray::fromStdString(tables.empty() ? std::string() : spreadsheetCsv(tables.front())));
     case TableFormat::Csv: break;
