@@ -44,17 +44,20 @@ TEST_F(ClassWindowAccess, TheChartIsAnImageWithANameAndADescription)
 TEST_F(ClassWindowAccess, EachControlHasAnAltKeyOfItsOwn)
 {
     ClassResultsWindow& window = openResults();
+    // The buttons shown while reading and while watching a folder, shown at once to be counted.
+    part<QPushButton>(window, "StopReading").show();
+    part<QPushButton>(window, "StopWatching").show();
     QStringList keys = testing::altKeys(window);
     const QTabWidget& tabs = part<QTabWidget>(window, "ClassTabs");
     for (int tab = 0; tab < tabs.count(); ++tab)
         if (const int at = tabs.tabText(tab).indexOf(u'&'); at >= 0)
-            keys << tabs.tabText(tab).mid(at + 1, 1).toLower();
+            keys << testing::keyOf(tabs.tabText(tab).at(at + 1));
     QStringList shared;
     for (const QString& key : keys)
         if (keys.count(key) > 1 && !shared.contains(key))
             shared << key;
     EXPECT_TRUE(shared.isEmpty()) << "Alt keys used twice: " << shared.join(u' ').toStdString();
-    EXPECT_GE(keys.size(), 12) << "controls without an Alt key";
+    EXPECT_EQ(keys.size(), 13) << "a control without an Alt key: " << keys.join(u' ').toStdString();
 }
 
 // Each dialog answered or cancelled, the class window has the keyboard again, and Tab speaks.
