@@ -22,6 +22,9 @@ std::string noticeChoiceText(bool notices);
 // and column ("3.2": row 3, column 2), as the printed cards' grids are labelled.
 enum class DotNaming { Numbers, RowColumn };
 
+// What an answer's text says for a number never given, which the class window reads back.
+inline constexpr const char* UnsetNumberText = "не указано";
+
 // An answer in a line: the student's, or the right one.
 std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNaming naming = DotNaming::Numbers);
 std::string rightAnswerText(const Exercise& task, DotNaming naming = DotNaming::Numbers);
