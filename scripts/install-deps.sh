@@ -12,6 +12,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils
   time bc
+  locales
 )
 
 missing=()
