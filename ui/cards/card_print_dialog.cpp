@@ -44,7 +44,10 @@ QByteArray cardsPdf(int firstVariant, int count, const std::function<bool(int)>&
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setPageLayout(cardPage());
-        writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2").arg(firstVariant).arg(firstVariant + count - 1));
+        writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2, задания версии %3")
+                            .arg(firstVariant)
+                            .arg(firstVariant + count - 1)
+                            .arg(TaskVersion));
         writer.setCreator(QStringLiteral("Точкомер"));
         if (!drawCards(writer, firstVariant, count, goOn))
             return {};

@@ -159,6 +159,9 @@ void drawCard(const Page& page, int variant)
     painter.setFont(fontOf(16, true));
     const QRectF heading(area.topLeft(), QSizeF(area.width(), 10 * page.mm));
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Вариант %1").arg(variant));
+    painter.setFont(fontOf(8));
+    // The version of the tasks, so that a card is matched with the key and the results it goes with.
+    painter.drawText(heading, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("задания версии %1").arg(TaskVersion));
     painter.setFont(fontOf(11));
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
 
@@ -213,7 +216,10 @@ void drawKeys(const Page& page, int firstVariant, int from, int to)
     painter.setFont(fontOf(14, true));
     const QRectF heading(page.area.topLeft(), QSizeF(page.area.width(), 9 * page.mm));
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Ответы к карточкам: варианты %1–%2").arg(firstVariant + from).arg(firstVariant + to - 1));
+                     QStringLiteral("Ответы к карточкам: варианты %1–%2, задания версии %3")
+                         .arg(firstVariant + from)
+                         .arg(firstVariant + to - 1)
+                         .arg(TaskVersion));
     painter.setFont(fontOf(9));
     const QRectF legend(heading.bottomLeft(), QSizeF(page.area.width(), 6 * page.mm));
     painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter,
