@@ -118,5 +118,8 @@ openbox said: $(cat "$work/openbox.err" 2>/dev/null || true)"
 # window manager may leave a new window unfocused when another had input a moment before, as a
 # user would then click it.
 wait_active() {
-  activate "$(wait_for_window "$1")"
+  local id
+  # A window that never came ends the test with wait_for_window's reason, not an empty id.
+  id=$(wait_for_window "$1") || { echo "$id"; exit 1; }
+  activate "$id"
 }

@@ -22,7 +22,7 @@ lesson() { # name of the run, LANG for the program ("" for none)
   local run=$1
   program_lang=$2
   start_program "$program"
-  activate "$(wait_for_window "Точкомер")"
+  wait_active "Точкомер"
   xdotool key ctrl+e
   wait_active "Задания"
   # The second run's box offers the name the first one typed.
@@ -50,7 +50,7 @@ lesson() { # name of the run, LANG for the program ("" for none)
   for _ in $(seq 50); do [ -s "$work/results-$run.csv" ] && break; sleep 0.1; done
   [ -s "$work/results-$run.csv" ] || fail "$run: no results were saved"
 
-  activate "$(wait_for_window "Точкомер")"
+  wait_active "Точкомер"
   xdotool key ctrl+k
   wait_active "Канал с шумом"
   xdotool key alt+Cyrillic_ie
