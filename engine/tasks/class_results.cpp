@@ -150,6 +150,7 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
     results.file = file;
     results.student = content.student;
     results.variant = content.variant;
+    results.setting = content.setting;
     if (content.rows.empty())
         return results;
     // The run is played again with the re-checked answers, so that a repeat comes where the
@@ -159,10 +160,11 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
                           "нельзя, и его баллы не учтены";
         return results;
     }
-    ExerciseSession session(content.variant, content.rows.front().level);
+    // An exam's run has no similar tasks, and its tasks are the exam variant's own.
+    ExerciseSession session(content.variant, content.rows.front().level, content.setting);
     for (const ResultsRow& row : content.rows) {
         if (session.finished() || session.current().level != row.level) {
-            results.problem = "строка " + std::to_string(row.line) + ": в варианте " + std::to_string(content.variant) +
+            results.problem = "строка " + std::to_string(row.line) + ": в варианте " + variantLabel(content.variant, content.setting) +
                               (session.finished() ? " заданий меньше" : " здесь задание уровня " +
                                                                              std::to_string(session.current().level)) +
                               ": строки не из этого варианта";
@@ -210,11 +212,11 @@ ClassOverview classOverview(std::vector<StudentResults> students, std::vector<Un
     std::map<int, std::vector<std::string>> namesByVariant;
     for (const StudentResults& student : students) {
         ++byName[student.student];
-        namesByVariant[student.variant].push_back(student.student);
+        namesByVariant[generatorVariant(student.variant, student.setting)].push_back(student.student);
     }
     for (StudentResults& student : students) {
         student.sameStudentAgain = byName[student.student] > 1;
-        const auto& names = namesByVariant[student.variant];
+        const auto& names = namesByVariant[generatorVariant(student.variant, student.setting)];
         student.variantShared =
             std::any_of(names.begin(), names.end(), [&](const std::string& name) { return name != student.student; });
     }
@@ -324,7 +326,8 @@ std::string classTableCsv(const ClassOverview& overview)
         std::string joined;
         for (const std::string& mark : marks)
             joined += (joined.empty() ? "" : "; ") + mark;
-        csv += csvField(student.student) + "," + std::to_string(student.variant) + "," + std::to_string(student.tasks.size()) +
+        csv += csvField(student.student) + "," + variantLabel(student.variant, student.setting) + "," +
+               std::to_string(student.tasks.size()) +
                "," + std::to_string(student.points()) + "," + std::to_string(student.maxPoints()) + "," +
                std::to_string(percentOf(student.points(), student.maxPoints())) + "," + csvSeconds(student.seconds()) + "," +
                (student.editedInFile() ? "да" : "нет") + "," + csvField(joined) + "," + csvField(student.file) + "\n";

@@ -37,6 +37,7 @@ struct StudentResults {
     std::string file;
     std::string student;
     int variant = 0;
+    TaskSetting setting = TaskSetting::Training;
     std::vector<RecheckedTask> tasks;
     std::string problem;          // why the rows cannot belong to the variant; then no tasks are counted
     bool totalEditedInFile = false;

@@ -22,6 +22,8 @@ inline constexpr int FirstLevel = 1;
 inline constexpr int LastLevel = 6;
 inline constexpr int FirstVariant = 1;
 inline constexpr int LastVariant = 99999;
+// Exam variants are drawn as the generator's numbers past this one (engine/tasks/task_setting.h).
+inline constexpr int ExamVariantBase = 100000;
 
 // The version of the way tasks are made from a variant. Results files and cards name it, so
 // that a file is checked against the tasks its student saw. Any change to what a variant gives
@@ -90,7 +92,8 @@ Exercise makeExercise(int variant, int level, int serial);
 // Whether two tasks ask the same question (the same kind, words and numbers).
 bool sameQuestion(const Exercise& a, const Exercise& b);
 
-// A printed card's tasks: the first task of every level, as a session of the variant gives them.
+// A printed card's tasks: the first task of every level, as a session of the variant gives them;
+// `variant` is the generator's number.
 std::vector<Exercise> cardExercises(int variant);
 
 // The distance of the code made of `digits`' words of `font`, and its pairs at that distance.

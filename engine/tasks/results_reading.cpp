@@ -216,8 +216,10 @@ std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::st
                 return at(start, *problem);
             content.student = student;
             content.variant = variant.variant;
+            content.setting = variant.setting;
             content.taskVersion = version;
-        } else if (student != content.student || variant.variant != content.variant) {
+        } else if (student != content.student || variant.variant != content.variant ||
+                   variant.setting != content.setting) {
             return at(start, "в одном файле два ученика или два варианта");
         } else if (version != content.taskVersion) {
             return at(start, "в одном файле задания двух версий");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/tasks/exercise.h"
+#include "engine/tasks/task_setting.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ struct ResultsRow {
 struct ResultsFileContent {
     std::string student;
     int variant = 0;
+    TaskSetting setting = TaskSetting::Training; // from the variant's «К»; files without it are trainings
     std::vector<ResultsRow> rows;
     int totalPoints = 0;
     int totalOutOf = 0;

@@ -68,7 +68,7 @@ lesson() { # name of the run, LANG for the program ("" for none)
   [ -s "$work/figures-$run.csv" ] || fail "$run: no figures were saved"
   stop_program
 
-  start_program "$program" "$work/results-$run.csv"
+  start_program "$program" --teacher "$work/results-$run.csv"
   wait_active "Итоги класса"
   xdotool key alt+Cyrillic_es
   wait_active "Сохранить таблицу класса"

@@ -130,7 +130,7 @@ TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)
     part<QComboBox>(*tasks, "FirstLevel").setCurrentIndex(1);
     ASSERT_TRUE(tasks->startSession());
     while (!tasks->session()->finished())
-        tasks->skipTask();
+        tasks->skipTask(), tasks->nextTask();
     tasks->show();
     tasks->resize(tasks->minimumSize().expandedTo(tasks->minimumSizeHint()).expandedTo(QSize(1000, 560)).boundedTo(QSize(1000, 560)));
     QApplication::processEvents();

@@ -52,6 +52,10 @@ ExerciseTaskView::ExerciseTaskView(QWidget* parent) : QWidget(parent)
 {
     words_.setObjectName(QStringLiteral("TaskWords"));
     answerGrid_.setObjectName(QStringLiteral("AnswerGrid"));
+    // Named from the start, so that a screen reader finds more than an empty table before a task.
+    words_.setAccessibleName(QStringLiteral("Кодовые слова задания"));
+    words_.setAccessibleDescription(QStringLiteral("Задание ещё не начато"));
+    answerGrid_.setAccessibleName(QStringLiteral("ответ"));
     answerGridLabel_.setBuddy(&answerGrid_);
     buildAnswerPages();
 
@@ -202,6 +206,13 @@ void ExerciseTaskView::showTask(const Exercise& task)
         list->setCurrentRow(-1);
         list->clearSelection();
     }
+    for (int row = 0; row < decoding_.count(); ++row)
+        decoding_.item(row)->setText(text(decodingChoiceText(row)));
+    for (int row = 0; row < notices_.count(); ++row)
+        notices_.item(row)->setText(text(noticeChoiceText(row == 0)));
+    for (QListWidget* list : {&decoding_, &notices_})
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setData(Qt::ForegroundRole, QVariant());
     closestPairs_.clear();
     for (std::size_t a = 0; a < task.digits.size(); ++a)
         for (std::size_t b = a + 1; b < task.digits.size(); ++b) {
@@ -245,7 +256,7 @@ void ExerciseTaskView::showTask(const Exercise& task)
 
 void ExerciseTaskView::flipAnswerDot(int dot)
 {
-    if (verdict_)
+    if (locked_)
         return;
     answerDots_[dot] ^= 1;
     refreshGrids();
@@ -290,11 +301,54 @@ void ExerciseTaskView::showVerdict(const ExerciseVerdict& verdict)
 {
     verdict_ = verdict;
     setLocked(true);
+    markChoices(true);
     refreshGrids();
+}
+
+void ExerciseTaskView::showRightAnswer()
+{
+    answerDots_ = {};
+    for (QListWidget* list : {&decoding_, &notices_})
+        list->clearSelection();
+    showVerdict(checkAnswer(task_, ExerciseAnswer{}));
+}
+
+void ExerciseTaskView::lockAnswer()
+{
+    setLocked(true);
+    markChoices(false);
+}
+
+void ExerciseTaskView::markChoices(bool judged)
+{
+    if (task_.kind != ExerciseKind::Decoding)
+        return;
+    const auto mark = [judged](QListWidget& list, int rightRow) {
+        const QList<QListWidgetItem*> selected = list.selectedItems();
+        const int chosen = selected.isEmpty() ? -1 : list.row(selected.front());
+        for (int row = 0; row < list.count(); ++row) {
+            QListWidgetItem& item = *list.item(row);
+            const bool isChosen = row == chosen, isRight = row == rightRow;
+            // In words as well as in colour, so that a screen reader and a grey screen tell them too.
+            if (!judged && isChosen)
+                item.setText(item.text() + QStringLiteral(" — ваш ответ"));
+            if (!judged || (!isChosen && !isRight))
+                continue;
+            item.setText((isRight ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + item.text() +
+                         (isChosen ? (isRight ? QStringLiteral(" — верно") : QStringLiteral(" — неверно"))
+                                   : QStringLiteral(" — правильный ответ")));
+            item.setForeground(isRight ? QColor(0x1a, 0x6b, 0x1a) : QColor(0xb0, 0x10, 0x10));
+        }
+        // The marks say what the highlight said; unselected, the chosen item is not white on grey.
+        list.clearSelection();
+    };
+    mark(decoding_, task_.decodesTo);
+    mark(notices_, task_.noticed ? 0 : 1);
 }
 
 void ExerciseTaskView::setLocked(bool locked)
 {
+    locked_ = locked;
     for (QWidget* control : std::initializer_list<QWidget*>{&distance_, &codeDistance_, &closestPairs_, &detects_,
                                                             &corrects_, &decoding_, &notices_})
         control->setEnabled(!locked);
