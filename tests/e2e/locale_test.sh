@@ -40,7 +40,10 @@ lesson() { # name of the run, LANG for the program ("" for none)
     xdotool key Return
     sleep 0.3
   done
+  # The question's Return skips it, and Return goes on from its right answer.
   xdotool key alt+Cyrillic_te
+  sleep 0.5
+  xdotool key Return
   sleep 0.3
   xdotool key alt+Cyrillic_ie
   wait_active "Сохранить результаты"
