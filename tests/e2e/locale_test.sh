@@ -11,7 +11,12 @@ program=$1
 export LOCPATH=$2
 passed=0
 start_window_manager
-map_keysyms Cyrillic_ie Cyrillic_te Cyrillic_che Cyrillic_es Cyrillic_ve
+map_keysyms Cyrillic_I Cyrillic_ve Cyrillic_a Cyrillic_en Cyrillic_o Cyrillic_ie Cyrillic_te Cyrillic_che Cyrillic_es
+
+# Whether every row of the figures after the header has its exact rate, the last field.
+complete() {
+  tail -c +4 "$1" | python3 -c 'import csv, sys; rows = list(csv.reader(sys.stdin))[1:]; sys.exit(not rows or any(not r[-1] for r in rows))'
+}
 
 stop_program() {
   kill "$program_pid" 2>/dev/null || true
@@ -57,18 +62,28 @@ lesson() { # name of the run, LANG for the program ("" for none)
   xdotool key ctrl+k
   wait_active "Канал с шумом"
   xdotool key alt+Cyrillic_ie
-  # Saving is offered once the run has ended.
-  for _ in $(seq 120); do
-    xdotool key alt+Cyrillic_che
-    sleep 0.5
-    [ -n "$(window_id "Сохранить числа")" ] && break
+  # Saving is offered once the run has ended; the exact rates may come a little later, on a
+  # thread of their own, so the figures are saved again until every row has its rate.
+  local try figures
+  for try in $(seq 30); do
+    figures="$work/figures-$run-$try.csv"
+    for _ in $(seq 120); do
+      xdotool key alt+Cyrillic_che
+      sleep 0.5
+      [ -n "$(window_id "Сохранить числа")" ] && break
+    done
+    wait_active "Сохранить числа"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$figures"
+    xdotool key Return
+    for _ in $(seq 50); do [ -s "$figures" ] && break; sleep 0.1; done
+    [ -s "$figures" ] || fail "$run: no figures were saved"
+    wait_active "Канал с шумом"
+    complete "$figures" && break
+    sleep 1
   done
-  wait_active "Сохранить числа"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$work/figures-$run.csv"
-  xdotool key Return
-  for _ in $(seq 50); do [ -s "$work/figures-$run.csv" ] && break; sleep 0.1; done
-  [ -s "$work/figures-$run.csv" ] || fail "$run: no figures were saved"
+  complete "$figures" || fail "$run: the figures never had every exact rate"
+  cp "$figures" "$work/figures-$run.csv"
   stop_program
 
   start_program "$program" --teacher "$work/results-$run.csv"

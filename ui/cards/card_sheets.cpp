@@ -158,15 +158,18 @@ void drawCard(const Page& page, int variant, TaskSetting setting)
     painter.setPen(Qt::black);
     painter.setFont(fontOf(16, true));
     const QRectF heading(area.topLeft(), QSizeF(area.width(), 10 * page.mm));
-    // The number as the student types it, and beside it, smaller, the setting and the version of
-    // the tasks, so that a card goes with its key and with the results of the same tasks.
+    // The number as the student types it, and the setting beside it, smaller; under them the
+    // version of the tasks, so that a card goes with its key and with results of the same tasks.
     QRectF number;
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Вариант %1").arg(text(variantLabel(variant, setting))), &number);
     painter.setFont(fontOf(11));
     painter.drawText(heading.adjusted(number.width(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral(" · %1 · задания версии %2").arg(text(settingName(setting)).toLower()).arg(TaskVersion));
+                     QStringLiteral(" · %1").arg(text(settingName(setting)).toLower()));
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
+    painter.setFont(fontOf(7));
+    painter.drawText(QRectF(heading.left(), heading.bottom(), heading.width(), 3 * page.mm), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("задания версии %1").arg(TaskVersion));
 
     const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, setting));
     // A task without glyphs needs only its lines; the others share the rest of the page.
