@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tasks/results_reading.h"
 
-#include "engine/tasks/exercise.h"
-#include "engine/tasks/exercise_results.h"
-
 #include "engine/common/russian_words.h"
 #include "engine/common/utf8_text.h"
+#include "engine/tasks/exercise.h"
+#include "engine/tasks/exercise_results.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +14,9 @@ namespace tochkomer {
 
 namespace {
 
-const std::array<const char*, 11> Columns = {"Ученик",        "Вариант",          "№",         "Уровень", "Задание", "Ответ ученика",
-                                             "Правильный ответ", "Время (с)", "Баллы",   "Из",      "Версия заданий"};
+// The last column, the tasks' version, is missing from files written before it came.
+const std::array<const char*, 11> Columns = {"Ученик",    "Вариант", "№",     "Уровень", "Задание",       "Ответ ученика",
+                                             "Правильный ответ", "Время (с)", "Баллы", "Из", "Версия заданий"};
 enum Column { Student, Variant, Number, Level, Task, Answer, RightAnswer, Seconds, PointsColumn, OutOf, Version };
 
 // The decoding task as version 1 worded it, which tells its files from later ones written
