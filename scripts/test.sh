@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run test
 
 # Every locale variable unset, so the first pass does not take the caller's.
 no_locale=(env -u LANG -u LANGUAGE -u LC_ALL)
@@ -31,7 +31,7 @@ run_tests() {
   [ "$status" -eq 0 ] || failed=1
 }
 
-cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
+cmake -S "$root" -B "$root/build" -G Ninja -DTOCHKOMER_BUILD_TESTS=ON -DTOCHKOMER_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build"
 run_tests "$root/build" "normal build"
 

@@ -91,11 +91,13 @@ save_as() { # letter, dialog title, path
 }
 save_as Cyrillic_es "Сохранить таблицу класса" "$work/class.csv"
 mapfile -t rows < <(tail -c +4 "$work/class.csv")
-[ "${#rows[@]}" -eq 3 ] || fail "expected a header and two students; got:$(printf '\n%s' "${rows[@]}")"
+[ "${#rows[@]}" -eq 4 ] || fail "expected a header, two students and the cut file; got:$(printf '\n%s' "${rows[@]}")"
 [[ "${rows[1]}" == '"Иванова",17,3,2,6,33,'*',нет,"вариант есть у другого ученика",'* ]] || fail "Иванова's row: ${rows[1]}"
 # The raised points are marked, and the re-check's 2 of 6 counted, not the file's 4.
 [[ "${rows[2]}" == '"Петрова",17,3,2,6,33,'*',да,"вариант есть у другого ученика","petrova.csv"' ]] ||
   fail "Петрова's row: ${rows[2]}"
+# The file not read is a row too, with its reason.
+[[ "${rows[3]}" == ',,,,,,,,,"не прочитан: '*'","cut.csv"' ]] || fail "the cut file's row: ${rows[3]}"
 passed=$((passed + 1))
 
 save_as Cyrillic_i "Сохранить итоги по видам заданий" "$work/kinds.csv"

@@ -5,11 +5,14 @@
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
 #include "channel/transmission_glyphs.h"
-#include "engine/channel/channel_report.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
+#include "desktop/printed_view.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
+#include "engine/channel/channel_figures_table.h"
+#include "engine/channel/channel_report.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -468,6 +471,9 @@ void ChannelWindow::showSamples()
 
 bool ChannelWindow::saveChart(const QString& path)
 {
+    // What is saved is what the window shows: the chart's tab comes forward, laid out at its size
+    // (a tab never opened has no size of its own yet).
+    tabs_.setCurrentWidget(rates_.parentWidget());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -481,16 +487,7 @@ bool ChannelWindow::saveChart(const QString& path)
         QPainter painter(&svg);
         rates_.render(&painter);
     } else {
-        // Drawn afresh at a size fit to print, whatever the window's size: lines and letters
-        // grow with it, as on a high-density screen.
-        const qreal scale = std::max<qreal>(2, qreal(PrintedChartWidth) / std::max(rates_.width(), 1));
-        QImage image((QSizeF(rates_.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        rates_.render(&painter);
-        painter.end();
-        image.save(&buffer, "PNG");
+        printedView(rates_, PrintedChartWidth).save(&buffer, "PNG");
     }
     if (const QString error = writeFileAtomically(path, bytes); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
@@ -500,7 +497,7 @@ bool ChannelWindow::saveChart(const QString& path)
     return true;
 }
 
-bool ChannelWindow::saveFigures(const QString& path)
+bool ChannelWindow::saveFigures(const QString& path, TableFormat format)
 {
     std::vector<ChannelFigures> figures;
     for (const FontResult& font : tallies_.results()) {
@@ -510,8 +507,7 @@ bool ChannelWindow::saveFigures(const QString& path)
                                font.census ? std::optional(exactRates(*font.census, point.flipProbability)) : std::nullopt,
                                true});
     }
-    const std::string text = channelFiguresCsv(figures);
-    if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
+    if (const QString error = writeTables(path, format, channelFiguresCsv(figures), {channelFiguresTable(figures)}); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
@@ -529,20 +525,20 @@ void ChannelWindow::chooseFontFile()
 
 void ChannelWindow::chooseChartFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.png")),
-                                                      QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить график"),
+                                        QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.png")),
+                                        {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")})
+                             .path;
     if (!path.isEmpty())
         saveChart(path);
 }
 
 void ChannelWindow::chooseFiguresFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить числа"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")),
-                                                      QStringLiteral("Таблица CSV (*.csv)"));
-    if (!path.isEmpty())
-        saveFigures(path);
+    const ChosenSaveFile file = chooseSaveFile(this, QStringLiteral("Сохранить числа"),
+                                               QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")), tableFilters());
+    if (!file.path.isEmpty())
+        saveFigures(file.path, tableFormat(file));
 }
 
 void ChannelWindow::complain(const QString& text)

@@ -6,6 +6,8 @@
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 
+#include "desktop/table_files.h"
+
 #include <QChartView>
 #include <QCheckBox>
 #include "desktop/decimal_spin_box.h"
@@ -50,7 +52,7 @@ public:
     // Both say what went wrong in a message box; true on success. The chart goes by the
     // file's ending: .svg, or else PNG.
     bool saveChart(const QString& path);
-    bool saveFigures(const QString& path);
+    bool saveFigures(const QString& path, TableFormat format = TableFormat::Csv);
 
     QSize sizeHint() const override;
 

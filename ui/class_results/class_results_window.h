@@ -5,6 +5,8 @@
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 
+#include "desktop/table_files.h"
+
 #include <QChartView>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -32,12 +34,16 @@ public:
     // it said before.
     void openPaths(const QStringList& paths);
     const ClassOverview& overview() const { return overview_; }
+    // The grades of the table, the saved table and the report go by this scale from now on, and
+    // the next opening of the window starts with it.
+    void setGradeScale(const GradeScale& scale);
     // One student's tasks, checked again, as a text with an explanation of each.
     void showStudent(int row);
 
-    // Each says what went wrong in a message box; true on success.
-    bool saveClassTable(const QString& path);
-    bool saveByKind(const QString& path);
+    // Each says what went wrong in a message box; true on success. The class table's workbook
+    // holds every tab, a sheet each.
+    bool saveClassTable(const QString& path, TableFormat format = TableFormat::Csv);
+    bool saveByKind(const QString& path, TableFormat format = TableFormat::Csv);
     bool saveReport(const QString& path);
 
     QSize sizeHint() const override;
@@ -55,10 +61,12 @@ private:
     void chooseClassTableFile();
     void chooseByKindFile();
     void chooseReportFile();
+    void chooseGradeScale();
     QString saveFileName(const QString& title, const QString& name, const QString& filter);
-    bool write(const QString& path, const std::string& text);
+    bool write(const QString& path, TableFormat format, const std::string& csv, const std::vector<PlainTable>& tables);
     void complain(const QString& text);
 
+    GradeScale gradeScale_;
     // What each file gave, by its path.
     std::map<QString, std::variant<StudentResults, UnreadFile>> files_;
     ClassOverview overview_;
@@ -68,6 +76,7 @@ private:
     QPushButton saveTable_;
     QPushButton saveKinds_;
     QPushButton saveReport_;
+    QPushButton gradeScaleButton_;
     LiveLabel summary_;
     QTabWidget tabs_;
     ClassTableModel students_;

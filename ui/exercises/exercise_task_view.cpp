@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/exercise_task_view.h"
 
+#include "board/task_glyphs.h"
+
 #include "engine/tasks/exercise_texts.h"
 
 #include <QFormLayout>
@@ -17,26 +19,6 @@ enum Page { DistancePage, DotsPage, SmallCodePage, PowerPage, DecodingPage };
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-// What a screen reader says of a grid that takes no input: which dots are lit.
-QString spokenDots(const QString& name, const Glyph& dots)
-{
-    return QStringLiteral("%1: %2").arg(name, text(litDotsText(dots)));
-}
-
-Glyph differingDots(const Glyph& a, const Glyph& b)
-{
-    Glyph differing{};
-    for (int dot = 0; dot < GlyphDots; ++dot)
-        differing[dot] = a[dot] != b[dot];
-    return differing;
-}
-
-void orWith(Glyph& into, const Glyph& dots)
-{
-    for (int dot = 0; dot < GlyphDots; ++dot)
-        into[dot] |= dots[dot];
 }
 
 QLabel* buddyLabel(const QString& text, QWidget& buddy)
@@ -242,7 +224,7 @@ void ExerciseTaskView::showTask(const Exercise& task)
                               .arg(task.designDigit));
         break;
     }
-    const bool grid = task.kind == ExerciseKind::DifferingDots || task.kind == ExerciseKind::Design;
+    const bool grid = answeredOnGrid(task);
     answerGrid_.setVisible(grid);
     answerGridLabel_.setVisible(grid);
     // Without an answer grid the task's glyphs take the whole width.
@@ -356,81 +338,12 @@ void ExerciseTaskView::setLocked(bool locked)
 
 void ExerciseTaskView::refreshGrids()
 {
-    std::vector<DotGridView::Matrix> words;
-    const auto word = [&](int digit) {
-        DotGridView::Matrix matrix;
-        matrix.dots = task_.font[digit];
-        matrix.caption = QString::number(digit);
-        matrix.spokenName = QStringLiteral("цифра %1").arg(digit);
-        for (int dot = 0; dot < GlyphDots; ++dot)
-            matrix.changed[dot] = task_.font[digit][dot] != Glyphs[digit][dot];
-        return matrix;
-    };
-
-    switch (task_.kind) {
-    case ExerciseKind::PairDistance:
-    case ExerciseKind::DifferingDots:
-        for (const int digit : task_.digits) {
-            words.push_back(word(digit));
-            if (verdict_)
-                words.back().marked = task_.differing;
-        }
-        break;
-    case ExerciseKind::SmallCode:
-        for (const int digit : task_.digits) {
-            words.push_back(word(digit));
-            if (verdict_)
-                for (const DigitPair pair : task_.closest)
-                    if (pair.first == digit || pair.second == digit)
-                        orWith(words.back().marked, differingDots(task_.font[pair.first], task_.font[pair.second]));
-        }
-        break;
-    case ExerciseKind::DistancePower: break;
-    case ExerciseKind::Decoding: {
-        DotGridView::Matrix received;
-        received.dots = task_.received;
-        received.caption = QStringLiteral("принято");
-        received.spokenName = QStringLiteral("принятое слово");
-        if (verdict_)
-            received.marked = differingDots(task_.received, task_.font[task_.sentDigit]);
-        words.push_back(received);
-        for (const int digit : task_.digits) {
-            words.push_back(word(digit));
-            if (verdict_)
-                words.back().caption = QStringLiteral("%1: %2").arg(digit).arg(wordDistance(task_.received, task_.font[digit]));
-        }
-        break;
-    }
-    case ExerciseKind::Design:
-        for (const int digit : task_.digits)
-            if (digit != task_.designDigit)
-                words.push_back(word(digit));
-        break;
-    }
+    const std::vector<DotGridView::Matrix> words = taskMatrices(task_, verdict_.has_value());
     words_.setMatrices(words);
-    QStringList spoken;
-    for (const DotGridView::Matrix& matrix : words)
-        spoken << spokenDots(matrix.spokenName, matrix.dots);
     words_.setAccessibleName(QStringLiteral("Кодовые слова задания"));
-    words_.setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+    words_.setAccessibleDescription(spokenMatrices(words));
 
-    DotGridView::Matrix answer;
-    if (task_.kind == ExerciseKind::Design) {
-        answer.dots = designedFont(task_, answerDots_)[task_.designDigit];
-        answer.changed = answerDots_;
-        answer.caption = QString::number(task_.designDigit);
-        answer.spokenName = QStringLiteral("новая цифра %1").arg(task_.designDigit);
-        if (verdict_ && !verdict_->right())
-            answer.marked = task_.designFlips;
-    } else {
-        answer.dots = answerDots_;
-        answer.caption = QStringLiteral("ответ");
-        answer.spokenName = QStringLiteral("ответ");
-        if (verdict_) {
-            answer.marked = verdict_->missed;
-            answer.changed = verdict_->extra;
-        }
-    }
+    const DotGridView::Matrix answer = answerMatrix(task_, answerDots_, verdict_ ? &*verdict_ : nullptr);
     answerGrid_.setMatrices({answer});
     answerGrid_.setAccessibleName(answer.spokenName);
 }

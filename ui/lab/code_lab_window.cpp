@@ -5,8 +5,11 @@
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
 #include "desktop/save_question.h"
+#include "desktop/table_files.h"
 #include "desktop/window_placement.h"
+#include "engine/code/distance_sheet.h"
 #include "engine/code/distance_table_text.h"
 #include "engine/code/font_file.h"
 #include "lab/code_lab_texts.h"
@@ -37,7 +40,7 @@ namespace tochkomer {
 namespace {
 
 const QString FontFileFilter = QStringLiteral("Шрифт цифр (*.txt);;Все файлы (*)");
-const QString TableFileFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
+const QString FontSaveFilter = QStringLiteral("Шрифт цифр (*.txt)");
 
 const QString FolderKey = QStringLiteral("lab/folder");
 const QString GeometryKey = QStringLiteral("lab/geometry");
@@ -208,7 +211,7 @@ void CodeLabWindow::buildDistances()
     legend_.setText(QStringLiteral("<span style=\"background-color:#ffd6d6\">&nbsp;<b>2</b>&nbsp;</span> — пары на "
                                    "расстоянии кода d (наименьшем); рамка — выбранная пара"));
     legend_.setWordWrap(true);
-    setupButton(saveTable_, "SaveTable", QStringLiteral("Сохранить таблицу расстояний в файл CSV"));
+    setupButton(saveTable_, "SaveTable", QStringLiteral("Сохранить таблицу расстояний в файл CSV или книгу Excel"));
 
     pair_.setObjectName(QStringLiteral("SelectedPair"));
     pair_.setAccessibleName(QStringLiteral("Выбранная пара и её различия"));
@@ -287,6 +290,7 @@ void CodeLabWindow::buildActions()
     addShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                  [this] { history_.redo(); });
     addShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+    addShortcuts({QKeySequence::Open}, [this] { chooseOpenFile(); });
     addShortcuts({QKeySequence::Save}, [this] {
         if (document_.path.isEmpty())
             chooseSaveFile();
@@ -477,8 +481,8 @@ void CodeLabWindow::chooseOpenFile()
 bool CodeLabWindow::chooseSaveFile()
 {
     const QString name = document_.path.isEmpty() ? QStringLiteral("шрифт.txt") : QFileInfo(document_.path).fileName();
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шрифт"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name), FontFileFilter);
+    const QString path =
+        tochkomer::chooseSaveFile(this, QStringLiteral("Сохранить шрифт"), QDir(rememberedFolder(FolderKey)).filePath(name), {FontSaveFilter}).path;
     return !path.isEmpty() && saveFont(path);
 }
 
@@ -489,17 +493,18 @@ void CodeLabWindow::copyTable()
 
 void CodeLabWindow::saveTable()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу расстояний"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("расстояния.csv")),
-                                                      TableFileFilter);
-    if (path.isEmpty())
+    const ChosenSaveFile file = tochkomer::chooseSaveFile(this, QStringLiteral("Сохранить таблицу расстояний"),
+                                                          QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("расстояния.csv")),
+                                                          tableFilters());
+    if (file.path.isEmpty())
         return;
-    const QByteArray text = QByteArray::fromStdString(distanceTableText(analysis_.distances, ','));
-    if (const QString error = writeFileAtomically(path, text); !error.isEmpty()) {
-        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+    if (const QString error = writeTables(file.path, tableFormat(file), distanceTableText(analysis_.distances, ','),
+                                          {distanceSheet(analysis_.distances)});
+        !error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(file.path, error));
         return;
     }
-    rememberFolder(FolderKey, path);
+    rememberFolder(FolderKey, file.path);
 }
 
 void CodeLabWindow::complain(const QString& text)

@@ -2,9 +2,12 @@
 // The noise window as a student uses it: how it is reached, a run and its stop, the slider, the
 // fonts, and the files it saves.
 #include "support/code_lab_fixture.h"
+#include "support/file_dialog_answerer.h"
 #include "support/font_files.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
+#include "support/raster.h"
+#include "support/workbook_cells.h"
 
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
@@ -542,6 +545,8 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     ChannelWindow& channel = openChannel();
     part<QSpinBox>(channel, "Words").setValue(2000);
     ASSERT_TRUE(runAndWait(channel));
+    // Saved from the results' tab, the chart's never opened: the chart comes forward as saved.
+    ASSERT_EQ(part<QTabWidget>(channel, "ChannelTabs").currentIndex(), 0);
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("канал.png"));
     const QString svg = dir.filePath(QStringLiteral("канал.svg"));
@@ -554,6 +559,12 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     EXPECT_NEAR(double(image.width()) / image.height(),
                 double(part<QChartView>(channel, "RateChart").width()) / part<QChartView>(channel, "RateChart").height(), 0.02)
         << "drawn whole, not cut or stretched";
+    // The picture is the window's chart: scaled down to the chart's size it differs from a grab
+    // of it only by the letters' and lines' smoothing, not by a part cut off or magnified.
+    EXPECT_TRUE(part<QChartView>(channel, "RateChart").isVisible()) << "the chart saved is not the one shown";
+    const QImage shown = part<QChartView>(channel, "RateChart").grab().toImage();
+    const double difference = testing::meanDifference(image, shown);
+    EXPECT_LT(difference, 6.0) << "the saved chart is not the window's drawing (mean difference " << difference << " of 255)";
     QFile svgFile(svg);
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svgFile.readAll().contains("<svg"));
@@ -564,6 +575,47 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     EXPECT_TRUE(lines.at(1).contains(",выбранное p,")) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(1 + OutcomeCount).contains(",точка графика,")) << lines.at(1 + OutcomeCount).toStdString();
     EXPECT_EQ(lines.size(), 1 + OutcomeCount * (1 + qsizetype(std::size(CurveProbabilities))) + 1) << "rows and the last newline";
+
+    // For a spreadsheet: a workbook whose p, seed, counts and shares are numbers, and a CSV of
+    // semicolons and decimal commas.
+    const QString book = dir.filePath(QStringLiteral("канал.xlsx"));
+    ASSERT_TRUE(channel.saveFigures(book, TableFormat::Workbook));
+    const auto read = testing::readWorkbook(QFile::encodeName(book).toStdString());
+    ASSERT_EQ(read.failure, "");
+    ASSERT_EQ(read.sheetNames.size(), 1u);
+    const auto& sheet = read.sheets.at(read.sheetNames.front());
+    EXPECT_EQ(sheet.frozen, "A2");
+    const int rows = OutcomeCount * (1 + int(std::size(CurveProbabilities)));
+    for (int row = 2; row <= 1 + rows; ++row)
+        for (int column : {3, 4, 6, 7, 8, 9, 10}) {
+            ASSERT_TRUE(sheet.cells.count({row, column})) << "row " << row << ", column " << column;
+            EXPECT_EQ(sheet.cells.at({row, column}).type, "n") << "row " << row << ", column " << column;
+        }
+    EXPECT_DOUBLE_EQ(testing::numberIn(sheet.cells.at({2, 3}).value), 0.01) << "the chosen p";
+    EXPECT_EQ(sheet.cells.at({2, 8}).format, "0.00%");
+    EXPECT_EQ(testing::numberIn(sheet.cells.at({2, 7}).value), 2000) << "the words sent";
+    const QString semicolons = dir.filePath(QStringLiteral("канал для таблиц.csv"));
+    ASSERT_TRUE(channel.saveFigures(semicolons, TableFormat::SpreadsheetCsv));
+    QFile semicolonFile(semicolons);
+    ASSERT_TRUE(semicolonFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> semicolonLines = semicolonFile.readAll().split('\n');
+    const QStringList chosen = QString::fromUtf8(semicolonLines.at(1)).trimmed().split(u';');
+    ASSERT_EQ(chosen.size(), 11) << semicolonLines.at(1).toStdString();
+    EXPECT_EQ(chosen[2], QStringLiteral("0,01")) << "p with a decimal comma";
+    EXPECT_EQ(chosen[6], QStringLiteral("2000"));
+    EXPECT_TRUE(chosen[7].endsWith(u'%') && chosen[7].contains(u',')) << chosen[7].toStdString();
+
+    // A name typed with no extension gets the chosen file type's.
+    for (const QString type : {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")}) {
+        testing::FileDialogAnswerer choose(dir.filePath(QStringLiteral("kanal-lab")));
+        choose.nameFilter = type;
+        QTest::mouseClick(&part<QPushButton>(channel, "SaveChart"), Qt::LeftButton);
+        ASSERT_EQ(choose.shown, 1);
+        const QString saved = dir.filePath(QStringLiteral("kanal-lab.") + type.mid(type.size() - 4, 3));
+        EXPECT_TRUE(QFile::exists(saved)) << "no " << saved.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("kanal-lab"))));
+    EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("kanal-lab.png"))).isNull()) << "the PNG filter saved no picture";
 
     for (const QString& bad : {dir.filePath(QStringLiteral("нет/канал.png")), dir.filePath(QStringLiteral("нет/канал.csv"))}) {
         MessageBoxAnswerer answerer;
