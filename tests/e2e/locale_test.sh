@@ -125,8 +125,8 @@ for run in none russian; do
     python3 -c 'import csv, sys; print("%.1f" % sum(float(r[7]) for r in csv.reader(sys.stdin)))')
   mapfile -t class < <(tail -c +4 "$work/class-$run.csv")
   [ "${#class[@]}" -eq 2 ] || fail "$run: the class window read no student:$(printf '\n%s' "${class[@]}")"
-  # Ученик,Вариант,Заданий,Баллы,Из,Процент,Время (с),…: the file's points and its own time.
-  [[ "${class[1]}" == '"Иванова",17,3,2,6,33,'"$total"',нет,'* ]] ||
+  # Ученик,Вариант,Заданий,Баллы,Из,Процент,Оценка,Время (с),…: the file's points and its own time.
+  [[ "${class[1]}" == '"Иванова",17,3,2,6,33,2,'"$total"',нет,'* ]] ||
     fail "$run: the class read «${class[1]}», the file's tasks took $total s"
 done
 passed=$((passed + 1))
