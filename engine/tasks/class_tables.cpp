@@ -61,7 +61,7 @@ PlainTable byKindTable(const ClassOverview& overview)
     PlainTable table{"По видам заданий",
                      {{"Вид задания", ColumnType::Text},
                       {"Верно", ColumnType::Integer},
-                      {"Отчасти верно", ColumnType::Integer},
+                      {"Частично верно", ColumnType::Integer},
                       {"Неверно", ColumnType::Integer},
                       {"Пропущено", ColumnType::Integer},
                       {"Доля верных", ColumnType::Share}},

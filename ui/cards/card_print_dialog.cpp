@@ -61,7 +61,7 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
       training_(QStringLiteral("&Тренировка")),
       exam_(QStringLiteral("Контрольная &работа")),
       withKey_(QStringLiteral("Печатать &ключ: ответы на отдельных страницах")),
-      savePdf_(QStringLiteral("Сохранить в &PDF…")),
+      savePdf_(QStringLiteral("&Сохранить в PDF…")),
       print_(QStringLiteral("Печ&ать…")),
       moodle_(QStringLiteral("Банк вопросов для &Moodle…")),
       stop_(QStringLiteral("&Остановить")),

@@ -216,7 +216,7 @@ void ClassResultsWindow::showOverview()
     students_.setStudents(overview_.students, gradeScale_);
 
     kinds_.clear();
-    kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Отчасти верно"),
+    kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Частично верно"),
                                       QStringLiteral("Неверно"), QStringLiteral("Пропущено")});
     for (int kind = 0; kind < KindCount; ++kind) {
         QList<QStandardItem*> row{item(QString::fromStdString(kindTitle(ExerciseKind(kind + 1))))};

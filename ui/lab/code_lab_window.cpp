@@ -208,8 +208,6 @@ void CodeLabWindow::buildDistances()
     table_.setMinimumSize(10 * 26 + 24, 10 * 20 + 24);
 
     legend_.setObjectName(QStringLiteral("TableLegend"));
-    legend_.setText(QStringLiteral("<span style=\"background-color:#ffd6d6\">&nbsp;<b>2</b>&nbsp;</span> — пары на "
-                                   "расстоянии кода d (наименьшем); рамка — выбранная пара"));
     legend_.setWordWrap(true);
     setupButton(saveTable_, "SaveTable", QStringLiteral("Сохранить таблицу расстояний в файл CSV или книгу Excel"));
 
@@ -390,6 +388,7 @@ void CodeLabWindow::refresh()
                          differences(work_.font[digit], Glyphs[digit])});
     words_.setMatrices(std::move(words));
     summary_.setLiveText(codeSummary(analysis_));
+    legend_.setText(tableLegend(analysis_.minimum));
     refreshPair();
     refreshReceived();
 }
@@ -417,7 +416,9 @@ void CodeLabWindow::refreshReceived()
 
 void CodeLabWindow::refreshTitle()
 {
-    const QString name = document_.path.isEmpty() ? QStringLiteral("новый шрифт") : QFileInfo(document_.path).fileName();
+    // Until a file is opened or saved the lab holds the program's own font, edited or not.
+    const QString name =
+        document_.path.isEmpty() ? QStringLiteral("шрифт программы") : QFileInfo(document_.path).fileName();
     setWindowTitle(QStringLiteral("Лаборатория кода — %1[*]").arg(name));
     setWindowModified(isFontModified());
 }

@@ -528,8 +528,10 @@ TEST_F(ClassResults, AStudentsPageDrawsEachTasksGlyphsAndTheFilesPoints)
     EXPECT_FALSE(anyPixel(drawn, missedDot, Qt::blue));
     EXPECT_FALSE(anyPixel(drawn, extraDot, Qt::red));
     const QString text = pageText(*page);
-    EXPECT_TRUE(text.contains(QStringLiteral("Пропущена точка %1 (обведена красным)").arg(missed + 1))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Лишняя точка %1 (обведена синим)").arg(extra + 1))) << text.toStdString();
+    // A dot named by its row and column, as its grid is numbered.
+    const auto dotName = [](int dot) { return QStringLiteral("%1.%2").arg(dot / GlyphColumns + 1).arg(dot % GlyphColumns + 1); };
+    EXPECT_TRUE(text.contains(QStringLiteral("Пропущена точка %1 (обведена красным)").arg(dotName(missed)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Лишняя точка %1 (обведена синим)").arg(dotName(extra)))) << text.toStdString();
 
     // A decoding task: the received word first, the flipped dots ringed, each word's distance.
     const auto decoding = std::find_if(orlova->tasks.begin(), orlova->tasks.end(),

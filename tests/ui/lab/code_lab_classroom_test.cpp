@@ -115,7 +115,7 @@ TEST_F(Classroom, ChoosingAnotherDigitStartsAFreshTransmissionThatUndoTakesBack)
 
 TEST_F(Classroom, TheTitleNamesTheFileAndMarksUnsavedEdits)
 {
-    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — новый шрифт[*]"));
+    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — шрифт программы[*]"));
     EXPECT_FALSE(lab.isWindowModified());
     flip(0, 0);
     EXPECT_TRUE(lab.isWindowModified());
@@ -146,7 +146,7 @@ TEST_F(Classroom, AnOpenedFontIsUnmodifiedAndUndoingTheOpenTakesItsFileBackToo)
 
     lab.history().undo();
     EXPECT_TRUE(lab.font() == Glyphs);
-    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — новый шрифт[*]")) << "the file's name left behind";
+    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — шрифт программы[*]")) << "the file's name left behind";
     EXPECT_FALSE(lab.isWindowModified()) << "the program's font again, unmodified";
     {
         // With no file, a save asks where to: the undone file is not written over.
