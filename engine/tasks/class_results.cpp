@@ -18,7 +18,13 @@ namespace {
 std::vector<int> numbersIn(const std::string& text)
 {
     std::vector<int> numbers;
+    const std::string unset = UnsetNumberText;
     for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, unset.size(), unset) == 0) {
+            numbers.push_back(-1);
+            i += unset.size();
+            continue;
+        }
         if (text[i] < '0' || text[i] > '9') {
             ++i;
             continue;
@@ -98,11 +104,6 @@ std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& 
     return found;
 }
 
-// The decoding task as the program worded it before its answers came in two parts (which digit,
-// and whether the error is noticed); the tasks of that version were made otherwise too.
-constexpr const char* EarlierDecodingTask = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст "
-                                           "декодирование принятого слова по ближайшему кодовому слову?";
-
 } // namespace
 
 TaskOutcome RecheckedTask::outcome() const
@@ -160,9 +161,7 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         return results;
     // The run is played again with the re-checked answers, so that a repeat comes where the
     // program would have put it.
-    const bool earlier = std::any_of(content.rows.begin(), content.rows.end(),
-                                     [](const ResultsRow& row) { return row.task == EarlierDecodingTask; });
-    if (earlier) {
+    if (content.taskVersion != TaskVersion) {
         results.problem = "файл записан прежней версией программы, задания которой были другими: перепроверить его "
                           "нельзя, и его баллы не учтены";
         return results;

@@ -209,7 +209,7 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
         {"another encoding", cp1251, 0, "не в кодировке UTF-8"},
         {"a file cut inside a letter", run.csv.substr(0, run.csv.find("Иванова") + 1), 0, "на середине буквы"},
         {"another program's file", "Фамилия,Оценка\nИванов,5\n", 1, "не файл результатов"},
-        {"no tasks", header + "\"Иванова Анна\",17,,,\"Итого\",,,0.0,0,0\n", 0, "ни одного задания"},
+        {"no tasks", header + "\"Иванова Анна\",17,,,\"Итого\",,,0.0,0,0,2\n", 0, "ни одного задания"},
         {"a time that is not a number", edited(run.csv, ",10.2,", ",десять,"), 2, "должны быть числами"},
         // A line break inside quotes keeps the count of lines: the second task is on line 4.
         {"a level that does not exist after a task of two lines",
@@ -225,15 +225,18 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
             EXPECT_EQ(fault->line, c.line) << fault->fault;
         }
     }
-    // A file of the version before decoding answers came in two parts: told apart, not taken
-    // for an edited one.
-    ResultsFileContent earlier = read(run.csv);
-    for (ResultsRow& row : earlier.rows)
-        if (row.level == 5) {
-            row.task = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование "
-                       "принятого слова по ближайшему кодовому слову?";
-            row.answer = "цифра 3";
-        }
+    // A file of the version before decoding answers came in two parts, written before files
+    // named their version: told apart by its wording, not taken for an edited one.
+    std::string earlierCsv = run.csv;
+    for (std::size_t at = 0; (at = earlierCsv.find(",2\n", at)) != std::string::npos;)
+        earlierCsv.replace(at, 3, "\n");
+    earlierCsv.replace(earlierCsv.find(",Версия заданий"), std::string(",Версия заданий").size(), "");
+    for (std::size_t at = 0; (at = earlierCsv.find("\"Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Приёмник", at)) != std::string::npos;)
+        earlierCsv.replace(at + 1, earlierCsv.find('"', at + 1) - at - 1,
+                           "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование "
+                           "принятого слова по ближайшему кодовому слову?");
+    const ResultsFileContent earlier = read(earlierCsv);
+    EXPECT_EQ(earlier.taskVersion, 1);
     const StudentResults old = recheckResults("", earlier);
     EXPECT_NE(old.problem.find("прежней версией"), std::string::npos) << old.problem;
     EXPECT_TRUE(old.tasks.empty());
