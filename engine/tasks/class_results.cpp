@@ -53,6 +53,42 @@ std::optional<Glyph> dotsFrom(const std::vector<int>& numbers, std::size_t from)
     return dots;
 }
 
+// Dots named by their numbers 1–35, as the program named them before rows and columns.
+std::optional<Glyph> numberedDots(const std::vector<int>& numbers)
+{
+    Glyph dots{};
+    for (const int number : numbers) {
+        if (number < 1 || number > GlyphDots)
+            return std::nullopt;
+        dots[std::size_t(number - 1)] = 1;
+    }
+    return dots;
+}
+
+// A text as the program wrote it before it kept formulas on one line and named dots by row and
+// column: no-break spaces as spaces, no word joiners, and a dot "2.1" as its number, "6". Texts
+// the same but for these say the same.
+std::string asEarlierWritten(const std::string& text)
+{
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "\xC2\xA0") == 0) { // a no-break space
+            plain += ' ';
+            i += 2;
+        } else if (text.compare(i, 3, "\xE2\x81\xA0") == 0) { // a word joiner
+            i += 3;
+        } else if (digit(i) && text.compare(i + 1, 1, ".") == 0 && digit(i + 2) && (i == 0 || !digit(i - 1)) && !digit(i + 3) &&
+                   text[i] >= '1' && text[i] <= '0' + GlyphRows && text[i + 2] >= '1' && text[i + 2] <= '0' + GlyphColumns) {
+            plain += std::to_string(dotIndex(text[i] - '1', text[i + 2] - '1'));
+            i += 3;
+        } else {
+            plain += text[i++];
+        }
+    }
+    return plain;
+}
+
 // The answers whose text the numbers in `text` could make; the caller keeps the one whose text
 // is the same to the letter.
 std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& text)
@@ -70,6 +106,10 @@ std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& 
     case ExerciseKind::DifferingDots:
     case ExerciseKind::Design:
         if (const auto dots = dotsFrom(numbers, 0)) {
+            answer.dots = *dots;
+            found.push_back(answer);
+        }
+        if (const auto dots = numberedDots(numbers)) {
             answer.dots = *dots;
             found.push_back(answer);
         }
@@ -143,7 +183,7 @@ bool StudentResults::editedInFile() const
 std::optional<ExerciseAnswer> answerFromText(const Exercise& task, const std::string& text)
 {
     for (const ExerciseAnswer& answer : candidates(task, text))
-        if (answerText(task, answer) == text)
+        if (asEarlierWritten(answerText(task, answer)) == asEarlierWritten(text))
             return answer;
     return std::nullopt;
 }
@@ -183,7 +223,9 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         checked.seconds = row.seconds;
         checked.answerText = row.answer;
         checked.pointsInFile = row.points;
-        if (row.task != taskText(checked.task))
+        // A file of before the tasks' version was named worded its tasks and right answers
+        // otherwise: its answers and points are checked, not its wording.
+        if (!content.earlierWording && row.task != taskText(checked.task))
             checked.editedInFile.push_back("задание");
         if (row.answer == "пропущено") {
             checked.skipped = true;
@@ -195,7 +237,7 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
             // An answer that cannot be read back earns nothing, as an empty one does.
             checked.verdict = session.answer(checked.answer.value_or(ExerciseAnswer{}), row.seconds);
         }
-        if (row.rightAnswer != rightAnswerText(checked.task))
+        if (!content.earlierWording && row.rightAnswer != rightAnswerText(checked.task))
             checked.editedInFile.push_back("правильный ответ");
         if (row.points != checked.verdict.points || row.outOf != PointsPerTask)
             checked.editedInFile.push_back("баллы");

@@ -180,6 +180,7 @@ std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::st
 
     ResultsFileContent content;
     content.taskVersion = 0;
+    content.earlierWording = !versionNamed;
     bool total = false;
     double rowSeconds = 0;
     while (position < text.size()) {

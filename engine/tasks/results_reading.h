@@ -34,6 +34,7 @@ struct ResultsFileContent {
     int totalOutOf = 0;
     double totalSeconds = 0;
     int taskVersion = TaskVersion; // the version of the tasks, from the file's column or its wording
+    bool earlierWording = false;   // written before the version was named, when tasks were worded otherwise
 };
 
 // Why a file could not be read, and where: `line` 0 for the whole file.

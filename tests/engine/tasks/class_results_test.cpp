@@ -564,5 +564,52 @@ TEST(ClassResults, AStudentIsOneStudentWhateverTheCaseOrYoOfTheName)
         << classSummary(overview);
 }
 
+// A results file as the program's previous release wrote it: no version column, dots named by
+// their numbers 1–35, plain spaces in formulas, tasks worded as they were then. Its answers
+// read back and earn their points, nothing in it is taken for an edit, and an edit is still seen.
+TEST(ClassResults, AFileOfThePreviousReleaseIsCheckedToItsOwnPoints)
+{
+    const std::string written = "\xEF\xBB\xBF" R"(Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из
+"Старова Ольга",4,1,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 2 и 9.","точки 11, 17, 18, 20, 23, 25, 26, 27, 30, 31 и 35","точки 11, 17, 18, 20, 23, 25, 26, 27, 30, 31 и 35",10.5,2,2
+"Старова Ольга",4,2,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 3 и 4.","точки 2, 3, 4, 5, 11, 17, 20, 26, 32, 33, 34 и 35","точки 1, 2, 3, 4, 5, 11, 17, 20, 26, 32, 33, 34 и 35",11.5,1,2
+"Старова Ольга",4,3,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 3 и 5.","точки 1, 5, 10, 11, 15, 16, 17, 26 и 31","точки 1, 5, 10, 11, 15, 16, 17, 26 и 31",12.5,2,2
+"Старова Ольга",4,4,3,"Код состоит из цифр 2, 7 и 8 (некоторые точки изменены). Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 11; пара 2–7","d = 11; пары 2–7 и 7–8",13.5,1,2
+"Старова Ольга",4,5,3,"Код состоит из цифр 2, 3, 5, 7 и 8 (некоторые точки изменены). Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 6; пара 3–8","d = 6; пара 3–8",14.5,2,2
+"Старова Ольга",4,6,3,"Код состоит из цифр 0, 1, 2, 3, 4 и 9 (некоторые точки изменены). Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 4; пара 3–9","d = 4; пара 3–9",15.5,2,2
+"Старова Ольга",4,7,4,"Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда обнаруживал до 1 ошибки?","d = 2","d = 2",16.5,2,2
+"Старова Ольга",4,,,"Итого",,,94.5,12,14
+)";
+    const struct {
+        const char* what;
+        std::string file;
+        int points;
+        std::vector<std::string> editedInRow2;
+    } cases[] = {
+        {"as written", written, 12, {}},
+        {"row 2's points raised", [&] {
+             std::string file = written;
+             const std::string row = "и 35\",11.5,1,2";
+             file.replace(file.find(row), row.size(), "и 35\",11.5,2,2");
+             return file;
+         }(),
+         12, {"баллы"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto content = readResultsFile(c.file);
+        ASSERT_TRUE(std::holds_alternative<ResultsFileContent>(content)) << std::get<ResultsFileFault>(content).fault;
+        const StudentResults results = recheckResults("Старова.csv", std::get<ResultsFileContent>(content));
+        ASSERT_TRUE(results.problem.empty()) << results.problem;
+        ASSERT_EQ(results.tasks.size(), 7u);
+        EXPECT_EQ(results.points(), c.points);
+        EXPECT_EQ(results.maxPoints(), 14);
+        for (std::size_t t = 0; t < results.tasks.size(); ++t) {
+            SCOPED_TRACE("row " + std::to_string(t + 1));
+            EXPECT_TRUE(results.tasks[t].answer.has_value()) << "its answer was not read back: " << results.tasks[t].answerText;
+            EXPECT_EQ(results.tasks[t].editedInFile, t == 1 ? c.editedInRow2 : std::vector<std::string>{});
+        }
+    }
+}
+
 } // namespace
 } // namespace tochkomer
