@@ -160,6 +160,9 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
     const QString keys = text.mid(text.indexOf(QStringLiteral("Ответы к карточкам")));
     EXPECT_TRUE(keys.contains(QStringLiteral("3.2 — строка 3, столбец 2"))) << "a glyph's row is a «строка»";
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е)"))), count) << "every decoding task shows its received word";
+    // Every card and every page of the key names the version of its tasks.
+    const QString version = QStringLiteral("задания версии %1").arg(TaskVersion);
+    EXPECT_EQ(text.count(version), count + 2) << "a card or a key's page without «" << version.toStdString() << "»";
     for (int variant = first; variant < first + count; ++variant) {
         SCOPED_TRACE("variant " + std::to_string(variant));
         for (int number = 1; number <= LastLevel; ++number) {
