@@ -10,7 +10,8 @@ source_dir=$1
 build_dir=$2
 version=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+again=
+trap 'rm -rf "$work" ${again:+"$again"}' EXIT
 export LC_ALL=C.UTF-8
 
 app_id=org.tochkomer.Tochkomer
@@ -65,10 +66,26 @@ renders_cleanly() { # page [man options]: with no locale at all, groff warns of 
 ascii_only() { # page
   ! zcat "$1" | grep -nP '[^\x00-\x7F]'
 }
+# The tree under test's own build type and compiler settings: a second build that differs in
+# them (another default type, no compiler launcher) gives another package for that reason alone.
+# Its tree stands beside the first, as far from the sources: a compiler cache with a base folder
+# writes the sources' paths relative to the tree, and those paths are in the program.
+same_settings() {
+  local name value
+  for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER CMAKE_CXX_FLAGS \
+              CMAKE_EXE_LINKER_FLAGS CMAKE_SHARED_LINKER_FLAGS CMAKE_MODULE_LINKER_FLAGS; do
+    value=$(sed -n "s/^$name:[A-Z]*=//p" "$build_dir/CMakeCache.txt")
+    [ -z "$value" ] || printf '%s\n' "-D$name=$value"
+  done
+}
 same_package_again() { # a second build tree of the same sources packs the same .deb
-  cmake -S "$source_dir" -B "$work/again" -G Ninja -DTOCHKOMER_BUILD_TESTS=OFF -DTOCHKOMER_BUILD_BENCHMARKS=OFF >/dev/null &&
-  cmake --build "$work/again" --target tochkomer packaging_files >/dev/null &&
-  cpack --config "$work/again/CPackConfig.cmake" -B "$work/package-again" >/dev/null &&
+  local settings
+  mapfile -t settings < <(same_settings)
+  again=$(mktemp -d "$(dirname "$build_dir")/.$(basename "$build_dir")-again.XXXXXX")
+  cmake -S "$source_dir" -B "$again" -G Ninja "${settings[@]}" -DTOCHKOMER_BUILD_TESTS=OFF \
+        -DTOCHKOMER_BUILD_BENCHMARKS=OFF >/dev/null &&
+  cmake --build "$again" --target tochkomer packaging_files >/dev/null &&
+  cpack --config "$again/CPackConfig.cmake" -B "$work/package-again" >/dev/null &&
   cmp "$deb" "$work"/package-again/*.deb
 }
 icon_is_32() { identify -format '%wx%h' "$1/usr/share/icons/hicolor/32x32/apps/tochkomer.png" | grep -qx 32x32; }
