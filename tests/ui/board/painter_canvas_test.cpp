@@ -152,8 +152,8 @@ TEST(PainterCanvas, AnyWidthPaintsWithoutTrouble)
     }
 }
 
-// The board's colours reach the screen as the old window library's named ones: a user sees
-// white, purple, red, blue and its grey, not a shade beside them.
+// The board's colours (and the About window's cream) reach the screen as the old window
+// library's named ones: a user sees white, purple, red, blue and its grey, not a shade beside them.
 TEST(PainterCanvas, TheBoardsColoursAreTheNamedOnesOnTheScreen)
 {
     const struct {
@@ -161,7 +161,8 @@ TEST(PainterCanvas, TheBoardsColoursAreTheNamedOnesOnTheScreen)
         TColor color;
         int red, green, blue;
     } colours[] = {{"clWhite", clWhite, 255, 255, 255}, {"clPurple", clPurple, 128, 0, 128}, {"clRed", clRed, 255, 0, 0},
-                   {"clBlue", clBlue, 0, 0, 255},       {"clMedGray", clMedGray, 160, 160, 164}};
+                   {"clBlue", clBlue, 0, 0, 255},       {"clMedGray", clMedGray, 160, 160, 164},
+                   {"clCream", clCream, 255, 251, 240}};
     for (const auto& c : colours) {
         const QImage image = draw([&](Canvas& canvas) {
             canvas.setBrushColor(c.color);
