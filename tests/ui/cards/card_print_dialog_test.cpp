@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cards for a lesson: one page a variant, the key after them, written off the window's thread.
 #include "support/code_lab_fixture.h"
+#include "support/file_dialog_answerer.h"
 
 #include "desktop/live_label.h"
 #include "engine/tasks/exercise.h"
@@ -8,6 +9,7 @@
 #include "cards/card_print_dialog.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -127,6 +129,42 @@ TEST_F(Cards, CardsAreWrittenWithProgressCanBeStoppedAndSayWhereTheyWent)
     EXPECT_FALSE(QFile::exists(stopped));
     EXPECT_TRUE(part<LiveLabel>(dialog, "CardStatus").plainText().contains(QStringLiteral("остановлена")));
     EXPECT_TRUE(part<QPushButton>(dialog, "SavePdf").isEnabled());
+}
+
+// "Сохранить PDF" writes the file chosen in the file dialog, and nothing when it is cancelled;
+// Escape while cards are written stops them, and leaves no file; a screen reader names the
+// progress bar.
+TEST_F(Cards, TheSaveButtonWritesTheChosenFileAndEscapeStopsTheWriting)
+{
+    QTemporaryDir folder;
+    CardPrintDialog dialog(1);
+    dialog.show();
+    part<QSpinBox>(dialog, "CardCount").setValue(3);
+    const QString chosen = folder.filePath(QStringLiteral("на урок.pdf"));
+    {
+        testing::FileDialogAnswerer cancel;
+        QTest::mouseClick(&part<QPushButton>(dialog, "SavePdf"), Qt::LeftButton);
+        ASSERT_EQ(cancel.shown, 1);
+    }
+    EXPECT_FALSE(dialog.writing()) << "a cancelled file dialog started a writing";
+    {
+        testing::FileDialogAnswerer choose(chosen);
+        QTest::mouseClick(&part<QPushButton>(dialog, "SavePdf"), Qt::LeftButton);
+        ASSERT_EQ(choose.shown, 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    QFile saved(chosen);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "the chosen file was not written";
+    EXPECT_EQ(pdfPages(saved.readAll()), 3 + 1);
+
+    const QString stopped = folder.filePath(QStringLiteral("закрыто.pdf"));
+    part<QSpinBox>(dialog, "CardCount").setValue(300);
+    dialog.startPdf(stopped);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&part<QProgressBar>(dialog, "PdfProgress"))->text(QAccessible::Name),
+              QStringLiteral("Запись карточек"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.writing());
+    EXPECT_FALSE(QFile::exists(stopped)) << "closed while writing, and the cards were written all the same";
 }
 
 } // namespace
