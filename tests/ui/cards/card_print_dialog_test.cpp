@@ -70,8 +70,11 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing (is poppler-utils installed?)";
     const QString keys = text.mid(text.indexOf(QStringLiteral("Ответы к карточкам")));
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е)"))), count) << "every decoding task shows its received word";
+    EXPECT_EQ(text.count(QStringLiteral("Фамилия, имя:")), count) << "every card has a line for the student's name";
+    const QString cards = text.left(text.indexOf(QStringLiteral("Ответы к карточкам")));
     for (int variant = first; variant < first + count; ++variant) {
         SCOPED_TRACE("variant " + std::to_string(variant));
+        EXPECT_TRUE(cards.contains(QStringLiteral("Вариант %1").arg(variant))) << "the card does not say its variant";
         for (int number = 1; number <= LastLevel; ++number) {
             // A card gives the first task of every level, as the variant's students meet them.
             const Exercise task = makeExercise(variant, number, 0);
