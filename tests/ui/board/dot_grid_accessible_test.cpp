@@ -45,6 +45,12 @@ TEST(DotGridReader, TheFocusedCellIsTheCursorsInEveryWord)
         if (grid->child(cell)->state().focused)
             heardFocused.push_back(cell);
     EXPECT_EQ(heardFocused, std::vector<int>{cursorCell}) << "the cells that say they have the focus";
+
+    // A reader stepping past either end meets no cell, and can still act on the grid (focus it).
+    EXPECT_EQ(grid->child(-1), nullptr);
+    EXPECT_EQ(grid->child(grid->childCount()), nullptr);
+    ASSERT_NE(grid->actionInterface(), nullptr) << "the grid offers a reader no actions";
+    EXPECT_TRUE(grid->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
 }
 
 } // namespace
