@@ -229,5 +229,32 @@ TEST(ExerciseWording, ExplanationsSayWhy)
     EXPECT_EQ(powerText.find("⌊"), std::string::npos) << "a notation 15-year-olds do not know: " << powerText;
 }
 
+// The explanations' figures and verbs as a pupil reads them: "горит" with one lit dot and
+// "горят" with more; the correcting task's "2 · t = 2t", worked out right, and the d it leads to.
+TEST(ExerciseWording, TheExplanationsWorkTheirFiguresOutAndTheVerbAgrees)
+{
+    Glyph one{}, two{};
+    one[4] = 1;
+    two[4] = two[5] = 1;
+    EXPECT_TRUE(litDotsText(one).starts_with("горит ")) << litDotsText(one);
+    EXPECT_TRUE(litDotsText(two).starts_with("горят ")) << litDotsText(two);
+
+    int seen = 0;
+    for (int variant = FirstVariant; variant <= 60; ++variant)
+        for (int serial = 0; serial < 4; ++serial) {
+            const Exercise task = makeExercise(variant, int(ExerciseKind::DistancePower), serial);
+            if (task.power != PowerQuestion::LeastToCorrect)
+                continue;
+            ++seen;
+            const std::string text = explanationText(task, rightAnswer(task), checkAnswer(task, rightAnswer(task)));
+            const std::string t = std::to_string(task.givenErrors);
+            EXPECT_NE(text.find("2 · " + t + " = " + std::to_string(2 * task.givenErrors) + ", то есть d не меньше " +
+                                std::to_string(2 * task.givenErrors + 1) + "."),
+                      std::string::npos)
+                << text;
+        }
+    EXPECT_GT(seen, 0) << "no task asked for the least distance to correct errors";
+}
+
 } // namespace
 } // namespace tochkomer
