@@ -230,7 +230,8 @@ TEST(ExerciseWording, ExplanationsSayWhy)
 }
 
 // The explanations' figures and verbs as a pupil reads them: "горит" with one lit dot and
-// "горят" with more; the correcting task's "2 · t = 2t", worked out right, and the d it leads to.
+// "горят" with more; the correcting task's "2 · t = 2t", worked out right, and the d it leads to;
+// "some dots changed" only where they are.
 TEST(ExerciseWording, TheExplanationsWorkTheirFiguresOutAndTheVerbAgrees)
 {
     Glyph one{}, two{};
@@ -254,6 +255,21 @@ TEST(ExerciseWording, TheExplanationsWorkTheirFiguresOutAndTheVerbAgrees)
                 << text;
         }
     EXPECT_GT(seen, 0) << "no task asked for the least distance to correct errors";
+
+    // A small code's task says that some dots are changed exactly when its words are not the
+    // program's own.
+    int changed = 0, unchanged = 0;
+    for (int variant = FirstVariant; variant <= 100; ++variant) {
+        const Exercise task = makeExercise(variant, int(ExerciseKind::SmallCode), 0);
+        bool differs = false;
+        for (const int digit : task.digits)
+            differs = differs || task.font[digit] != Glyphs[digit];
+        (differs ? changed : unchanged) += 1;
+        EXPECT_EQ(taskText(task).find("некоторые точки изменены") != std::string::npos, differs)
+            << "variant " << variant << ": " << taskText(task);
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(unchanged, 0);
 }
 
 } // namespace
