@@ -30,6 +30,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
             return {CommandLine::Action::Help, {}, {}, {}};
+        } else if (!optionsEnded && argument == "--teacher") {
+            line.teacher = true;
         } else if (!optionsEnded && argument == "--version") {
             return {CommandLine::Action::Version, {}, {}, {}};
         } else if (!optionsEnded && argument.starts_with('-') && argument != "-") {
@@ -46,16 +48,22 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     }
     if (!line.fontFile.empty() && !line.resultsFiles.empty())
         return {CommandLine::Action::Error, {}, {}, "a font file or results files, not both"};
+    // The class's results are the teacher's; the student's program does not read them.
+    if (!line.resultsFiles.empty() && !line.teacher)
+        return {CommandLine::Action::Error, {}, {},
+                "students' results files are opened in the teacher's program: tochkomer --teacher RESULTS.csv..."};
     return line;
 }
 
 std::string usage()
 {
-    return "Usage: tochkomer [FONT-FILE | RESULTS.csv...]\n"
+    return "Usage: tochkomer [FONT-FILE]\n"
+           "       tochkomer --teacher [FONT-FILE | RESULTS.csv...]\n"
            "Shows step by step what the Hamming distance of a code is.\n"
            "With FONT-FILE (ten lines such as \"0: 01110 10001 10001 10001 10001 10001 01110\"),\n"
-           "the code lab opens with that font. With students' results files (.csv),\n"
-           "the class's results open with them, each task checked again.\n";
+           "the code lab opens with that font. --teacher starts the teacher's program, which\n"
+           "also prints task cards with their key and shows the class's results; with students'\n"
+           "results files (.csv), the class's results open with them, each task checked again.\n";
 }
 
 } // namespace tochkomer

@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     case tochkomer::CommandLine::Action::Run:
         break;
     }
-    tochkomer::Program program(argv[0]);
+    tochkomer::Program program(argv[0], line.teacher ? tochkomer::ProgramMode::Teacher : tochkomer::ProgramMode::Student);
     QStringList resultsFiles;
     for (const std::string& file : line.resultsFiles)
         resultsFiles += QString::fromLocal8Bit(file.c_str());

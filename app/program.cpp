@@ -5,8 +5,8 @@
 
 namespace tochkomer {
 
-Program::Program(char* programName)
-    : argv_{programName, nullptr}, application_(argc_, argv_)
+Program::Program(char* programName, ProgramMode mode)
+    : argv_{programName, nullptr}, application_(argc_, argv_), Form1(mode)
 {
     Form1.setAboutWindow(Form2);
 }

@@ -15,7 +15,7 @@ namespace tochkomer {
 // About window, hidden. run() shows the main window and runs the event loop until it closes.
 class Program {
 public:
-    explicit Program(char* programName);
+    explicit Program(char* programName, ProgramMode mode = ProgramMode::Student);
 
     TForm1& mainWindow() { return Form1; }
     // Shows the main window and, with a font file, the code lab with that font.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tasks: the fewest-flips search at its slowest, and thirty cards with their key as a PDF.
+// The tasks: the fewest-flips search at its slowest, thirty cards with their key as a PDF, and the
+// largest question bank for Moodle.
 #include "engine/tasks/design_search.h"
 #include "engine/tasks/exercise.h"
+#include "engine/tasks/moodle_bank.h"
 #include "cards/card_print_dialog.h"
 
 #include <benchmark/benchmark.h>
@@ -90,8 +92,19 @@ void BM_ThirtyCardsPdf(benchmark::State& bench)
     bench.counters["KiB"] = double(bytes) / 1024;
 }
 
+// The largest question bank a file holds: 1,000 variants of all six levels.
+void BM_MoodleBankThousandVariants(benchmark::State& bench)
+{
+    std::size_t bytes = 0;
+    for (auto _ : bench)
+        bytes = moodleBankXml({1, 1000, {1, 2, 3, 4, 5, 6}})->size();
+    bench.counters["MiB"] = double(bytes) / (1024 * 1024);
+    bench.counters["KiB_per_1000_tasks"] = double(bytes) / 1024 / 6;
+}
+
 } // namespace
 
+BENCHMARK(BM_MoodleBankThousandVariants)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignSearchSlowest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesignSearchEveryCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThirtyCardsPdf)->Unit(benchmark::kMillisecond);

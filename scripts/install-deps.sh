@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libexpat1-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils dpkg-dev file lintian appstream man-db poppler-utils

@@ -25,7 +25,7 @@ window() {
   xwininfo -root -tree | grep "\"$1\"" | awk '{print $1}' | head -1
 }
 
-"$root/build/app/tochkomer" 2>/dev/null &
+"$root/build/app/tochkomer" --teacher 2>/dev/null & # the teacher's program: the cards are its
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window "Точкомер" >/dev/null

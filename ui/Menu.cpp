@@ -32,7 +32,7 @@ void setupButton(QPushButton& button, QWidget& parent, const char* name, const Q
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(ProgramMode mode, QWidget* parent)
     : QMainWindow(parent),
       board_(state_),
       File1(QStringLiteral("&Файл"), this),
@@ -46,11 +46,11 @@ TForm1::TForm1(QWidget* parent)
           minimiseTogether_.addCompanion(channel);
           returnActivation_.watch(channel);
       }),
-      classResults_(*this, [this](QWidget& results) {
+      classResults_(*this, mode, [this](QWidget& results) {
           minimiseTogether_.addCompanion(results);
           returnActivation_.watch(results);
       }),
-      exercises_(*this, [this](QWidget& exercises) {
+      exercises_(*this, mode, [this](QWidget& exercises) {
           minimiseTogether_.addCompanion(exercises);
           returnActivation_.watch(exercises);
           connect(static_cast<ExerciseWindow*>(&exercises), &ExerciseWindow::classResultsAsked, &classResults_,
@@ -116,7 +116,9 @@ TForm1::TForm1(QWidget* parent)
     move(260, 111);
     codeLab_.addBoardMenuItem(QStringLiteral("Канал с шумом…"), ChannelAccess::shortcut(), [this] { channel_.open(); });
     codeLab_.addBoardMenuItem(QStringLiteral("Задания…"), ExerciseAccess::shortcut(), [this] { exercises_.open(); });
-    codeLab_.addBoardMenuItem(QStringLiteral("Итоги класса…"), ClassResultsAccess::shortcut(), [this] { classResults_.open(); });
+    if (mode == ProgramMode::Teacher)
+        codeLab_.addBoardMenuItem(QStringLiteral("Итоги класса…"), ClassResultsAccess::shortcut(),
+                                  [this] { classResults_.open(); });
     Button1.setFocus();
 
     FormCreate();

@@ -28,7 +28,9 @@ class TForm1 final : public QMainWindow, private EngineOutput {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The student's program unless told otherwise: the teacher's reaches the cards and the
+    // class's results too.
+    explicit TForm1(ProgramMode mode = ProgramMode::Student, QWidget* parent = nullptr);
 
     // The About window is made after the main window, as the program starts.
     void setAboutWindow(TForm2& about);

@@ -3,10 +3,10 @@
 
 namespace tochkomer {
 
-std::string alphabeticalKey(const std::string& text)
+std::string alphabeticalFold(const std::string& text)
 {
     std::string key;
-    key.reserve(2 * text.size() + 1);
+    key.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
@@ -27,7 +27,12 @@ std::string alphabeticalKey(const std::string& text)
             key += char(byte);
         }
     }
-    return key + '\x01' + text;
+    return key;
+}
+
+std::string alphabeticalKey(const std::string& text)
+{
+    return alphabeticalFold(text) + '\x01' + text;
 }
 
 } // namespace tochkomer

@@ -10,5 +10,8 @@ namespace tochkomer {
 // and takes Ё for Е, then holds the name itself, so that names alike under the folding still
 // keep an order of their own. (Names hold no control characters; the two parts are parted by one.)
 std::string alphabeticalKey(const std::string& text);
+// The key's first part, the name with case folded and Ё taken for Е: names equal under it are
+// one student's, as a class register takes them.
+std::string alphabeticalFold(const std::string& text);
 
 } // namespace tochkomer

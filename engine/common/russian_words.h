@@ -18,6 +18,7 @@ struct NumberForms {
 inline constexpr NumberForms Dots{"точка", "точки", "точек"};
 inline constexpr NumberForms DotsAccusative{"точку", "точки", "точек"}; // "изменили 1 точку"
 inline constexpr NumberForms DotsLocative{"точке", "точках", "точках"}; // "в 1 точке", "в 5 точках"
+inline constexpr NumberForms DotsGenitive{"точки", "точек", "точек"}; // "не больше 1 точки", "не больше 5 точек"
 inline constexpr NumberForms Pairs{"пара", "пары", "пар"};
 inline constexpr NumberForms Words{"слово", "слова", "слов"};
 inline constexpr NumberForms Errors{"ошибка", "ошибки", "ошибок"};
@@ -26,6 +27,8 @@ inline constexpr NumberForms Changes{"изменение", "изменения",
 inline constexpr NumberForms ChangesGenitive{"изменения", "изменений", "изменений"}; // "хватит 1 изменения"
 inline constexpr NumberForms Digits{"цифра", "цифры", "цифр"};
 inline constexpr NumberForms Tasks{"задание", "задания", "заданий"};
+inline constexpr NumberForms TasksGenitive{"задания", "заданий", "заданий"}; // "не больше 1 задания"
+inline constexpr NumberForms Questions{"вопрос", "вопроса", "вопросов"};
 inline constexpr NumberForms Points{"балл", "балла", "баллов"};
 inline constexpr NumberForms PointsGenitive{"балла", "баллов", "баллов"}; // "из 1 балла", "из 12 баллов"
 inline constexpr NumberForms Students{"ученик", "ученика", "учеников"};

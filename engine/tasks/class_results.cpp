@@ -149,6 +149,9 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
     results.file = file;
     results.student = content.student;
     results.variant = content.variant;
+    results.setting = content.setting;
+    results.totalPointsInFile = content.totalPoints;
+    results.totalOutOfInFile = content.totalOutOf;
     if (content.rows.empty())
         return results;
     // The run is played again with the re-checked answers, so that a repeat comes where the
@@ -160,10 +163,11 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
                           "нельзя, и его баллы не учтены";
         return results;
     }
-    ExerciseSession session(content.variant, content.rows.front().level);
+    // An exam's run has no similar tasks, and its tasks are the exam variant's own.
+    ExerciseSession session(content.variant, content.rows.front().level, content.setting);
     for (const ResultsRow& row : content.rows) {
         if (session.finished() || session.current().level != row.level) {
-            results.problem = "строка " + std::to_string(row.line) + ": в варианте " + std::to_string(content.variant) +
+            results.problem = "строка " + std::to_string(row.line) + ": в варианте " + variantLabel(content.variant, content.setting) +
                               (session.finished() ? " заданий меньше" : " здесь задание уровня " +
                                                                              std::to_string(session.current().level)) +
                               ": строки не из этого варианта";
@@ -199,52 +203,127 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
     return results;
 }
 
-ClassOverview classOverview(std::vector<StudentResults> students, std::vector<UnreadFile> unread)
+namespace {
+
+// What makes a task the question it is, as sameQuestion compares tasks: the same key in two
+// variants is one task.
+std::string questionKey(const Exercise& task)
+{
+    std::string key{char(task.kind), char(task.power), char(task.givenDistance), char(task.givenErrors),
+                     char(task.sentDigit), char(task.designDigit), char(task.target)};
+    for (const int digit : task.digits)
+        key += char('0' + digit);
+    key += '|';
+    for (const Glyph& glyph : task.font)
+        for (const auto dot : glyph)
+            key += char('0' + dot);
+    for (const auto dot : task.received)
+        key += char('0' + dot);
+    return key;
+}
+
+// A hard task's text: a decoding task asks in the same words whatever was sent, so the word it
+// was is told apart.
+std::string hardTaskText(const Exercise& task)
+{
+    std::string text = taskText(task);
+    if (task.kind == ExerciseKind::Decoding) {
+        Glyph flipped{};
+        int count = 0;
+        for (int dot = 0; dot < GlyphDots; ++dot) {
+            flipped[dot] = task.received[dot] != task.font[task.sentDigit][dot];
+            count += flipped[dot];
+        }
+        text += " Передали цифру " + std::to_string(task.sentDigit) + "; " + (count == 1 ? "искажена " : "искажены ") +
+                dotsText(flipped) + ".";
+    }
+    return text;
+}
+
+} // namespace
+
+ClassOverview classOverview(std::vector<StudentResults> students, std::vector<UnreadFile> unread, GradeScale scale)
 {
     ClassOverview overview;
+    overview.scale = scale;
     // A class list's order: by name, then by file.
     std::stable_sort(students.begin(), students.end(), [](const StudentResults& a, const StudentResults& b) {
         return std::make_tuple(alphabeticalKey(a.student), std::cref(a.file)) <
                std::make_tuple(alphabeticalKey(b.student), std::cref(b.file));
     });
+    // A student is a name as the register takes it: «Семёнов» and «семенов» are one.
+    std::vector<std::string> names;
+    names.reserve(students.size());
     std::map<std::string, int> byName;
-    std::map<int, std::vector<std::string>> namesByVariant;
+    // A variant's first student, and whether another one has it too.
+    std::map<int, std::pair<std::string, bool>> byVariant;
     for (const StudentResults& student : students) {
-        ++byName[student.student];
-        namesByVariant[student.variant].push_back(student.student);
+        names.push_back(alphabeticalFold(student.student));
+        ++byName[names.back()];
+        auto [variant, added] = byVariant.try_emplace(generatorVariant(student.variant, student.setting), names.back(), false);
+        variant->second.second = variant->second.second || (!added && variant->second.first != names.back());
     }
-    for (StudentResults& student : students) {
-        student.sameStudentAgain = byName[student.student] > 1;
-        const auto& names = namesByVariant[student.variant];
-        student.variantShared =
-            std::any_of(names.begin(), names.end(), [&](const std::string& name) { return name != student.student; });
+    overview.studentCount = int(byName.size());
+    for (std::size_t i = 0; i < students.size(); ++i) {
+        students[i].sameStudentAgain = byName[names[i]] > 1;
+        students[i].variantShared = byVariant[generatorVariant(students[i].variant, students[i].setting)].second;
     }
 
-    // Each task once, by its variant, level and place.
-    std::map<std::tuple<int, int, int>, HardTask> seen;
+    // Each question once, whichever variants asked it.
+    std::map<std::string, HardTask> seen;
     for (const StudentResults& student : students)
         for (const RecheckedTask& task : student.tasks) {
             ++overview.byKind[std::size_t(int(task.task.kind) - 1)][std::size_t(task.outcome())];
-            const auto key = std::make_tuple(task.task.variant, task.task.level, task.task.serial);
-            auto found = seen.find(key);
-            if (found == seen.end())
-                found = seen.emplace(key, HardTask{taskText(task.task), task.task.kind, 0, 0}).first;
-            ++found->second.attempts;
-            found->second.right += task.outcome() == TaskOutcome::Right ? 1 : 0;
+            auto [found, added] = seen.try_emplace(questionKey(task.task));
+            HardTask& hard = found->second;
+            if (added) {
+                hard.text = hardTaskText(task.task);
+                hard.kind = task.task.kind;
+            }
+            if (!std::binary_search(hard.variants.begin(), hard.variants.end(), task.task.variant))
+                hard.variants.insert(std::upper_bound(hard.variants.begin(), hard.variants.end(), task.task.variant),
+                                     task.task.variant);
+            ++hard.attempts;
+            hard.right += task.outcome() == TaskOutcome::Right ? 1 : 0;
         }
-    for (const auto& [key, task] : seen)
+    for (auto& [key, task] : seen)
         if (task.right < task.attempts)
-            overview.hardest.push_back(task);
-    // The lowest share right first; of equal shares, the one more students met.
+            overview.hardest.push_back(std::move(task));
+    // The lowest share right first; of equal shares, the one more students met, then the first variant's.
     std::stable_sort(overview.hardest.begin(), overview.hardest.end(), [](const HardTask& a, const HardTask& b) {
         const long long left = (long long)a.right * b.attempts, right = (long long)b.right * a.attempts;
-        return left != right ? left < right : a.attempts > b.attempts;
+        if (left != right)
+            return left < right;
+        return a.attempts != b.attempts ? a.attempts > b.attempts : a.variants < b.variants;
     });
     if (overview.hardest.size() > 5)
         overview.hardest.resize(5);
     overview.students = std::move(students);
     overview.unread = std::move(unread);
     return overview;
+}
+
+int gradeOf(const StudentResults& student, const GradeScale& scale)
+{
+    if (student.maxPoints() == 0)
+        return 0;
+    const int percent = percentOf(student.points(), student.maxPoints());
+    return percent >= scale.five ? 5 : percent >= scale.four ? 4 : percent >= scale.three ? 3 : 2;
+}
+
+std::string gradeScaleText(const GradeScale& scale)
+{
+    return "5 — от " + std::to_string(scale.five) + " %, 4 — от " + std::to_string(scale.four) + " %, 3 — от " +
+           std::to_string(scale.three) + " %, иначе 2";
+}
+
+std::string variantsText(const std::vector<int>& variants)
+{
+    constexpr NumberForms Label{"вариант", "варианты", "варианты"};
+    std::vector<std::string> items;
+    for (const int variant : variants)
+        items.push_back(std::to_string(variant));
+    return labelledList(items, Label, "");
 }
 
 int percentOf(int points, int maxPoints)
@@ -286,24 +365,28 @@ std::string classSummary(const ClassOverview& overview)
         points += student.points();
         maxPoints += student.maxPoints();
     }
-    std::string text = countOf(long(overview.students.size()), Students) + ", средний балл " +
-                       std::to_string(percentOf(points, maxPoints)) + " %";
-    // The hardest kind: the lowest share answered fully right, among kinds someone met.
-    int hardest = -1;
-    double lowest = 2;
+    std::string text = countOf(overview.studentCount, Students) + ", " + countOf(long(overview.students.size()), Files) +
+                       ", средний результат " + std::to_string(percentOf(points, maxPoints)) + " %";
+    // The hardest kinds: the lowest share answered fully right, among kinds someone met; several
+    // at one share are named together.
+    std::vector<std::string> hardest;
+    long long lowestRight = 1, lowestMet = 1;
     for (int kind = 0; kind < KindCount; ++kind) {
         const auto& counts = overview.byKind[std::size_t(kind)];
-        const int met = counts[0] + counts[1] + counts[2] + counts[3];
-        if (met == 0)
+        const long long met = counts[0] + counts[1] + counts[2] + counts[3];
+        const long long right = counts[std::size_t(TaskOutcome::Right)];
+        if (met == 0 || right == met)
             continue;
-        const double share = double(counts[std::size_t(TaskOutcome::Right)]) / met;
-        if (share < lowest) {
-            lowest = share;
-            hardest = kind;
+        if (right * lowestMet < lowestRight * met) {
+            lowestRight = right;
+            lowestMet = met;
+            hardest.clear();
         }
+        if (right * lowestMet == lowestRight * met)
+            hardest.push_back(kindInSentence(ExerciseKind(kind + 1)));
     }
-    if (hardest >= 0 && lowest < 1)
-        text += ", труднее всего — " + kindInSentence(ExerciseKind(hardest + 1));
+    if (!hardest.empty())
+        text += ", труднее всего — " + listed(hardest) + (hardest.size() > 1 ? " (поровну)" : "");
     text += ".";
     if (!overview.unread.empty())
         text += " Не прочитано: " + countOf(long(overview.unread.size()), Files) + ".";
@@ -313,7 +396,8 @@ std::string classSummary(const ClassOverview& overview)
 std::string classTableCsv(const ClassOverview& overview)
 {
     std::string csv = "\xEF\xBB\xBF";
-    csv += "Ученик,Вариант,Заданий,Баллы,Из,Процент,Время (с),Изменено в файле,Отметки,Файл\n";
+    csv += "Ученик,Вариант,Заданий,Баллы,Из,Процент," + csvField("Оценка (" + gradeScaleText(overview.scale) + ")") +
+           ",Время (с),Изменено в файле,Замечания,Файл\n";
     for (const StudentResults& student : overview.students) {
         std::vector<std::string> marks;
         if (!student.problem.empty())
@@ -325,12 +409,23 @@ std::string classTableCsv(const ClassOverview& overview)
         std::string joined;
         for (const std::string& mark : marks)
             joined += (joined.empty() ? "" : "; ") + mark;
-        csv += csvField(student.student) + "," + std::to_string(student.variant) + "," + std::to_string(student.tasks.size()) +
+        const int grade = gradeOf(student, overview.scale);
+        csv += csvField(student.student) + "," + variantLabel(student.variant, student.setting) + "," +
+               std::to_string(student.tasks.size()) +
                "," + std::to_string(student.points()) + "," + std::to_string(student.maxPoints()) + "," +
-               std::to_string(percentOf(student.points(), student.maxPoints())) + "," + csvSeconds(student.seconds()) + "," +
+               std::to_string(percentOf(student.points(), student.maxPoints())) + "," +
+               (grade > 0 ? std::to_string(grade) : "") + "," + csvSeconds(student.seconds()) + "," +
                (student.editedInFile() ? "да" : "нет") + "," + csvField(joined) + "," + csvField(student.file) + "\n";
     }
+    // A file not read is a row too, so that the table shows whose results are missing.
+    for (const UnreadFile& file : overview.unread)
+        csv += ",,,,,,,,," + csvField("не прочитан: " + unreadReason(file)) + "," + csvField(file.file) + "\n";
     return csv;
+}
+
+std::string unreadReason(const UnreadFile& file)
+{
+    return (file.fault.line > 0 ? "строка " + std::to_string(file.fault.line) + ": " : std::string()) + file.fault.fault;
 }
 
 std::string byKindCsv(const ClassOverview& overview)

@@ -37,9 +37,12 @@ struct StudentResults {
     std::string file;
     std::string student;
     int variant = 0;
+    TaskSetting setting = TaskSetting::Training;
     std::vector<RecheckedTask> tasks;
     std::string problem;          // why the rows cannot belong to the variant; then no tasks are counted
     bool totalEditedInFile = false;
+    int totalPointsInFile = 0;    // the file's own total, beside the re-check's
+    int totalOutOfInFile = 0;
     bool sameStudentAgain = false; // another file of the same student
     bool variantShared = false;    // another student with the same variant
     int points() const;
@@ -58,28 +61,52 @@ struct UnreadFile {
     std::string file;
     ResultsFileFault fault;
 };
+// "строка 4: оборвана", or the fault alone when it is the whole file's.
+std::string unreadReason(const UnreadFile& file);
 
+// A task as hard as the class found it: the same question counted once over every variant
+// that asked it and every student who met it.
 struct HardTask {
     std::string text;
     ExerciseKind kind;
+    std::vector<int> variants; // ascending
     int attempts = 0;
     int right = 0;
 };
 
-// The whole class: every student (by name, then by file), the files not read, the flags, and by kind of task how many
-// were answered right, half right, wrong and skipped.
+// A grade from the percent a student earned, as shown (rounded): 5 from `five` percent, 4 from
+// `four`, 3 from `three`, else 2. The default is the common school scale.
+struct GradeScale {
+    int five = 85;
+    int four = 65;
+    int three = 45;
+    bool operator==(const GradeScale&) const = default;
+};
+// 5, 4, 3 or 2; 0 for a file with no task counted.
+int gradeOf(const StudentResults& student, const GradeScale& scale);
+// "5 — от 85 %, 4 — от 65 %, 3 — от 45 %, иначе 2"
+std::string gradeScaleText(const GradeScale& scale);
+
+// The whole class: every file read (by name, then by file), the files not read, the flags, and by kind of task how many
+// were answered right, half right, wrong and skipped. A student is a name as a class register takes it, whatever its
+// case or Ё: one student's files are flagged, and counted as one student.
 struct ClassOverview {
-    std::vector<StudentResults> students;
+    std::vector<StudentResults> students; // a file each
     std::vector<UnreadFile> unread;
+    int studentCount = 0;                 // the names among the files
+    GradeScale scale;
     std::array<std::array<int, TaskOutcomeCount>, KindCount> byKind{};
     std::vector<HardTask> hardest; // the lowest share right first, at most five
 };
-ClassOverview classOverview(std::vector<StudentResults> students, std::vector<UnreadFile> unread);
+ClassOverview classOverview(std::vector<StudentResults> students, std::vector<UnreadFile> unread, GradeScale scale = {});
 
-// "28 учеников, средний балл 71 %, труднее всего — декодирование."
+// "28 учеников, 30 файлов, средний результат 71 %, труднее всего — декодирование."
 std::string classSummary(const ClassOverview& overview);
-// The class table and the table by kind, as the results files are written: UTF-8 with a
-// byte-order mark, quoted texts guarded against formulas.
+// "вариант 3", "варианты 3, 7 и 12"
+std::string variantsText(const std::vector<int>& variants);
+// The class table (the files not read too, each a row with its reason) and the table by kind, as
+// the results files are written: UTF-8 with a byte-order mark, quoted texts guarded against
+// formulas.
 std::string classTableCsv(const ClassOverview& overview);
 std::string byKindCsv(const ClassOverview& overview);
 

@@ -305,7 +305,8 @@ bool sameQuestion(const Exercise& a, const Exercise& b)
 
 Exercise makeExercise(int variant, int level, int serial)
 {
-    if (variant < FirstVariant || variant > LastVariant)
+    const bool exam = variant > ExamVariantBase && variant <= ExamVariantBase + LastVariant;
+    if (variant < FirstVariant || (variant > LastVariant && !exam))
         throw std::out_of_range("no such variant");
     kindOfLevel(level);
     for (int attempt = 0;; ++attempt) {

@@ -22,6 +22,8 @@ inline constexpr int FirstLevel = 1;
 inline constexpr int LastLevel = 6;
 inline constexpr int FirstVariant = 1;
 inline constexpr int LastVariant = 99999;
+// Exam variants are drawn as the generator's numbers past this one (engine/tasks/task_setting.h).
+inline constexpr int ExamVariantBase = 100000;
 
 // A decoding task asks two things: which digit the receiver puts out (a digit, or this when
 // several words are nearest and it cannot choose), and whether it notices the error (it does
@@ -82,7 +84,8 @@ Exercise makeExercise(int variant, int level, int serial);
 // Whether two tasks ask the same question (the same kind, words and numbers).
 bool sameQuestion(const Exercise& a, const Exercise& b);
 
-// A printed card's tasks: the first task of every level, as a session of the variant gives them.
+// A printed card's tasks: the first task of every level, as a session of the variant gives them;
+// `variant` is the generator's number.
 std::vector<Exercise> cardExercises(int variant);
 
 // The distance of the code made of `digits`' words of `font`, and its pairs at that distance.

@@ -51,7 +51,15 @@ std::optional<std::string> studentNameProblem(const std::string& name)
 
 VariantParse parseVariant(const std::string& text)
 {
-    const std::string digits = trimmed(text);
+    std::string digits = trimmed(text);
+    TaskSetting setting = TaskSetting::Training;
+    // The exam's letter in either case, Cyrillic or the Latin one that looks the same.
+    for (const char* marker : {"К", "к", "K", "k"})
+        if (digits.rfind(marker, 0) == 0) {
+            digits = trimmed(digits.substr(std::string(marker).size()));
+            setting = TaskSetting::Exam;
+            break;
+        }
     const std::string range = "от " + std::to_string(FirstVariant) + " до " + std::to_string(LastVariant);
     if (digits.empty())
         return {0, "Введите номер варианта: целое число " + range + "."};
@@ -65,14 +73,14 @@ VariantParse parseVariant(const std::string& text)
     }
     if (value < FirstVariant)
         return {0, "Такого варианта нет: номер должен быть " + range + "."};
-    return {int(value), {}};
+    return {int(value), {}, setting};
 }
 
 std::string resultsCsv(const std::string& student, const ExerciseSession& session)
 {
     std::string csv = "\xEF\xBB\xBF";
     csv += "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из\n";
-    const std::string who = csvField(trimmed(student)) + "," + std::to_string(session.variant()) + ",";
+    const std::string who = csvField(trimmed(student)) + "," + variantLabel(session.variant(), session.setting()) + ",";
     int number = 0;
     double totalSeconds = 0;
     for (const ExerciseRecord& record : session.records()) {
@@ -106,7 +114,7 @@ std::string csvSeconds(double seconds)
     return text;
 }
 
-std::string resultsFileName(const std::string& student, int variant)
+std::string resultsFileName(const std::string& student, int variant, TaskSetting setting)
 {
     // A file dialog reads a quoted text as a list of files, and a USB stick's file system
     // refuses these characters; a double quote becomes a single one, the rest "_".
@@ -120,7 +128,7 @@ std::string resultsFileName(const std::string& student, int variant)
         else
             safe += c;
     }
-    return safe + ", вариант " + std::to_string(variant) + ".csv";
+    return safe + ", вариант " + variantLabel(variant, setting) + ".csv";
 }
 
 } // namespace tochkomer

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/tasks/exercise_session.h"
+#include "engine/tasks/task_setting.h"
 
 #include <optional>
 #include <string>
@@ -13,10 +14,12 @@ namespace tochkomer {
 // or run longer than a line.
 std::optional<std::string> studentNameProblem(const std::string& name);
 
-// A variant number typed in, or what is wrong with it.
+// A variant number typed in, or what is wrong with it: "17" for a training, "К17" (or "K17")
+// for an exam.
 struct VariantParse {
     int variant = 0;
     std::string problem;  // empty when `variant` holds the number
+    TaskSetting setting = TaskSetting::Training;
 };
 VariantParse parseVariant(const std::string& text);
 
@@ -33,6 +36,6 @@ std::string csvSeconds(double seconds);
 
 // A file name for the results: "Иванова Анна, вариант 17.csv", with the characters that a file
 // dialog or a USB stick would misread replaced.
-std::string resultsFileName(const std::string& student, int variant);
+std::string resultsFileName(const std::string& student, int variant, TaskSetting setting = TaskSetting::Training);
 
 } // namespace tochkomer

@@ -6,8 +6,8 @@
 
 namespace tochkomer {
 
-ExerciseSession::ExerciseSession(int variant, int firstLevel)
-    : variant_(variant), nextRepeatSerial_(LastLevel + 1, TasksPerLevel)
+ExerciseSession::ExerciseSession(int variant, int firstLevel, TaskSetting setting)
+    : variant_(variant), setting_(setting), nextRepeatSerial_(LastLevel + 1, TasksPerLevel)
 {
     if (variant < FirstVariant || variant > LastVariant)
         throw std::out_of_range("no such variant");
@@ -27,7 +27,7 @@ void ExerciseSession::next()
     }
     const Planned planned = plan_.front();
     plan_.pop_front();
-    current_ = makeExercise(variant_, planned.level, planned.serial);
+    current_ = makeExercise(generatorVariant(variant_, setting_), planned.level, planned.serial);
     currentIsRepeat_ = planned.repeat;
 }
 
@@ -42,7 +42,7 @@ ExerciseVerdict ExerciseSession::answer(const ExerciseAnswer& answer, double sec
         bestStreak_ = std::max(bestStreak_, ++streak_);
     } else {
         streak_ = 0;
-        if (!currentIsRepeat_) {
+        if (!currentIsRepeat_ && setting_ == TaskSetting::Training) {
             const int level = current_->level;
             plan_.push_front({level, nextRepeatSerial_[level]++, true});
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/tasks/exercise_check.h"
+#include "engine/tasks/task_setting.h"
 
 #include <deque>
 #include <optional>
@@ -18,14 +19,16 @@ struct ExerciseRecord {
 
 // A student's run through the levels of one variant: two tasks a level from the first level
 // chosen to the last. A task not answered fully right is followed by a similar one (the level's
-// next task), once, before the run moves on; a skipped task is not.
+// next task), once, before the run moves on; a skipped task is not. An exam gives no similar
+// task.
 class ExerciseSession {
 public:
     static constexpr int TasksPerLevel = 2;
 
-    ExerciseSession(int variant, int firstLevel);
+    ExerciseSession(int variant, int firstLevel, TaskSetting setting = TaskSetting::Training);
 
     int variant() const { return variant_; }
+    TaskSetting setting() const { return setting_; }
     bool finished() const { return !current_; }
     const Exercise& current() const { return *current_; }
     bool currentIsRepeat() const { return currentIsRepeat_; }
@@ -52,6 +55,7 @@ private:
     void next();
 
     int variant_;
+    TaskSetting setting_;
     std::deque<Planned> plan_;
     std::optional<Exercise> current_;
     bool currentIsRepeat_ = false;

@@ -147,7 +147,9 @@ std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::st
                 return at(start, *problem);
             content.student = student;
             content.variant = variant.variant;
-        } else if (student != content.student || variant.variant != content.variant) {
+            content.setting = variant.setting;
+        } else if (student != content.student || variant.variant != content.variant ||
+                   variant.setting != content.setting) {
             return at(start, "в одном файле два ученика или два варианта");
         }
         const auto seconds = secondsOf(f[Seconds]);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/tasks/task_setting.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -25,6 +27,7 @@ struct ResultsRow {
 struct ResultsFileContent {
     std::string student;
     int variant = 0;
+    TaskSetting setting = TaskSetting::Training; // from the variant's «К»; files without it are trainings
     std::vector<ResultsRow> rows;
     int totalPoints = 0;
     int totalOutOf = 0;

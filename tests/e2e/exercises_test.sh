@@ -27,13 +27,16 @@ xdotool key Return
 sleep 0.3
 xdotool key Return
 sleep 0.3
-# Then 7 and 9, 12 apart: 11 is wrong, and a similar task follows, which is skipped (Alt+Т).
+# Then 7 and 9, 12 apart: 11 is wrong, and a similar task follows, which is skipped (Alt+Т):
+# the question's Return skips it, and the right answer stands until Return goes on.
 xdotool type --delay 40 "11"
 xdotool key Return
 sleep 0.3
 xdotool key Return
 sleep 0.3
 xdotool key alt+Cyrillic_te
+sleep 0.5
+xdotool key Return
 sleep 0.3
 running || fail "the program ended while tasks were answered$(printf '\n'; cat "$work/program.err")"
 passed=$((passed + 1))
@@ -67,11 +70,11 @@ running && fail "the program did not end after its answers were saved"
 passed=$((passed + 1))
 
 # The class's results: this file, a second student's copy with a wrong answer's points raised by
-# hand, and a file cut in half, opened from the command line and checked again.
+# hand, and a file cut in half, opened from the teacher's command line and checked again.
 sed -e 's/"Иванова"/"Петрова"/' -e '3s/,0,2$/,2,2/' "$results" >"$work/petrova.csv"
 grep -q '"Петрова",17,2,1,.*,2,2' "$work/petrova.csv" || fail "the test could not edit the copy's points"
 head -c 300 "$results" >"$work/cut.csv"
-start_program "$program" "$results" "$work/petrova.csv" "$work/cut.csv"
+start_program "$program" --teacher "$results" "$work/petrova.csv" "$work/cut.csv"
 wait_active "Итоги класса"
 passed=$((passed + 1))
 
@@ -88,11 +91,13 @@ save_as() { # letter, dialog title, path
 }
 save_as Cyrillic_es "Сохранить таблицу класса" "$work/class.csv"
 mapfile -t rows < <(tail -c +4 "$work/class.csv")
-[ "${#rows[@]}" -eq 3 ] || fail "expected a header and two students; got:$(printf '\n%s' "${rows[@]}")"
+[ "${#rows[@]}" -eq 4 ] || fail "expected a header, two students and the cut file; got:$(printf '\n%s' "${rows[@]}")"
 [[ "${rows[1]}" == '"Иванова",17,3,2,6,33,'*',нет,"вариант есть у другого ученика",'* ]] || fail "Иванова's row: ${rows[1]}"
 # The raised points are marked, and the re-check's 2 of 6 counted, not the file's 4.
 [[ "${rows[2]}" == '"Петрова",17,3,2,6,33,'*',да,"вариант есть у другого ученика","petrova.csv"' ]] ||
   fail "Петрова's row: ${rows[2]}"
+# The file not read is a row too, with its reason.
+[[ "${rows[3]}" == ',,,,,,,,,"не прочитан: '*'","cut.csv"' ]] || fail "the cut file's row: ${rows[3]}"
 passed=$((passed + 1))
 
 save_as Cyrillic_i "Сохранить итоги по видам заданий" "$work/kinds.csv"

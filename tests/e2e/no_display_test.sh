@@ -40,6 +40,9 @@ check_line 0 "RESULTS.csv" --help
 check_line 2 "a font file or results files, not both" "класс/a.csv" "шрифт.txt"
 check_line 2 "one font file at most" "a.txt" "b.txt"
 check_line 2 "unknown option -x" -x "a.CSV"
+# Results files are the teacher's: the student's program names the way to them and opens nothing.
+check_line 2 "opened in the teacher's program: tochkomer --teacher RESULTS.csv" "класс/a.csv"
+check_line 0 "--teacher" --help
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -25,7 +25,8 @@ check() { # description command...
 }
 has_files() { # root
   local missing=0 f
-  for f in usr/bin/tochkomer usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
+  for f in usr/bin/tochkomer usr/share/applications/$app_id.desktop usr/share/applications/$app_id.Teacher.desktop \
+           usr/share/metainfo/$app_id.metainfo.xml \
            usr/share/icons/hicolor/32x32/apps/tochkomer.png usr/share/icons/hicolor/scalable/apps/tochkomer.svg \
            usr/share/man/man1/tochkomer.1.gz usr/share/man/ru/man1/tochkomer.1.gz \
            usr/share/doc/tochkomer/copyright usr/share/doc/tochkomer/changelog.gz \
@@ -40,7 +41,12 @@ entry_matches_files() { # root: the entry starts the installed program and names
   local entry=$1/usr/share/applications/$app_id.desktop
   grep -qx 'Exec=tochkomer %f' "$entry" && grep -qx 'Icon=tochkomer' "$entry" &&
   grep -qx 'StartupWMClass=tochkomer' "$entry" &&
-  grep -qx 'Name\[ru\]=Точкомер' "$entry" && grep -qx 'Categories=Education;Math;' "$entry"
+  grep -qx 'Name\[ru\]=Точкомер' "$entry" && grep -qx 'Categories=Education;Math;' "$entry" &&
+  teacher_entry_matches "$1/usr/share/applications/$app_id.Teacher.desktop"
+}
+teacher_entry_matches() { # entry: the teacher's program, under the same window class as the student's
+  grep -qx 'Exec=tochkomer --teacher %F' "$1" && grep -qx 'Icon=tochkomer' "$1" &&
+  grep -qx 'StartupWMClass=tochkomer' "$1" && grep -qx 'Name\[ru\]=Точкомер для учителя' "$1"
 }
 hardened() { # binary [module]: each property Debian's build flags give, named where it is missing
   local binary=$1 kind=${2:-program} missing=() symbols
@@ -106,6 +112,7 @@ lintian_clean() { # no errors and no warnings; what it only informs of is shown
 }
 
 check "the desktop entry is valid" desktop-file-validate "$source_dir/packaging/$app_id.desktop"
+check "the teacher's desktop entry is valid" desktop-file-validate "$source_dir/packaging/$app_id.Teacher.desktop"
 
 check "cmake --install" cmake --install "$build_dir" --prefix "$work/prefix/usr"
 check "installed files are in place" has_files "$work/prefix"

@@ -62,7 +62,8 @@ protected:
         sendAlt(target, letter);
     }
 
-    TForm1 Form1;
+    // The teacher's program, which reaches every window; the student's is tested on its own.
+    TForm1 Form1{ProgramMode::Teacher};
     TForm2 Form2;
 };
 

@@ -100,7 +100,7 @@ TEST_F(CodeLab, OnANetbookTheClassResultsFitAndTabReachesEveryControl)
             break;
     }
     // The saving buttons wait for results; the rest is reached by Tab.
-    for (const char* name : {"OpenResults", "OpenFolder", "ClassTable"})
+    for (const char* name : {"OpenResults", "OpenFolder", "GradeScale", "ClassTable"})
         EXPECT_TRUE(reached.count(&part<QWidget>(*results, name))) << name << " is never reached by Tab";
     EXPECT_TRUE(reached.count(part<QTabWidget>(*results, "ClassTabs").tabBar())) << "the tabs are never reached by Tab";
 }
@@ -130,7 +130,7 @@ TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)
     part<QComboBox>(*tasks, "FirstLevel").setCurrentIndex(1);
     ASSERT_TRUE(tasks->startSession());
     while (!tasks->session()->finished())
-        tasks->skipTask();
+        tasks->skipTask(), tasks->nextTask();
     tasks->show();
     tasks->resize(tasks->minimumSize().expandedTo(tasks->minimumSizeHint()).expandedTo(QSize(1000, 560)).boundedTo(QSize(1000, 560)));
     QApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "desktop/program_settings.h"
 #include "engine/tasks/exercise.h"
 #include "cards/card_sheets.h"
+#include "cards/moodle_bank_dialog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,7 +36,7 @@ QPageLayout cardPage()
 
 } // namespace
 
-QByteArray cardsPdf(int firstVariant, int count, const std::function<bool(int)>& goOn)
+QByteArray cardsPdf(int firstVariant, int count, CardOptions options, const std::function<bool(int)>& goOn)
 {
     count = cardsThere(firstVariant, count);
     QBuffer buffer;
@@ -44,9 +45,11 @@ QByteArray cardsPdf(int firstVariant, int count, const std::function<bool(int)>&
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setPageLayout(cardPage());
-        writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2").arg(firstVariant).arg(firstVariant + count - 1));
+        writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2")
+                            .arg(QString::fromStdString(variantLabel(firstVariant, options.setting)),
+                                 QString::fromStdString(variantLabel(firstVariant + count - 1, options.setting))));
         writer.setCreator(QStringLiteral("Точкомер"));
-        if (!drawCards(writer, firstVariant, count, goOn))
+        if (!drawCards(writer, firstVariant, count, options, goOn))
             return {};
     }
     return buffer.data();
@@ -54,8 +57,12 @@ QByteArray cardsPdf(int firstVariant, int count, const std::function<bool(int)>&
 
 CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     : QDialog(parent),
+      training_(QStringLiteral("&Тренировка")),
+      exam_(QStringLiteral("Контрольная &работа")),
+      withKey_(QStringLiteral("Печатать &ключ: ответы на отдельных страницах")),
       savePdf_(QStringLiteral("Сохранить в &PDF…")),
       print_(QStringLiteral("Печ&ать…")),
+      moodle_(QStringLiteral("Банк вопросов для &Moodle…")),
       stop_(QStringLiteral("&Остановить")),
       close_(QStringLiteral("&Закрыть")),
       hasPrinter_(!QPrinterInfo::availablePrinters().isEmpty())
@@ -68,8 +75,18 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     count_.setObjectName(QStringLiteral("CardCount"));
     count_.setRange(1, MostCards);
     count_.setValue(30);
+    training_.setObjectName(QStringLiteral("TrainingCards"));
+    exam_.setObjectName(QStringLiteral("ExamCards"));
+    training_.setChecked(true);
+    training_.setToolTip(QStringLiteral("Каждый ответ сразу объясняется; после неверного — похожее задание"));
+    exam_.setToolTip(QStringLiteral("Варианты с буквой К (К17): до сохранения результатов ни объяснений, ни правильных "
+                                    "ответов, ни баллов; похожих заданий нет"));
+    withKey_.setObjectName(QStringLiteral("WithKey"));
+    withKey_.setChecked(true);
     savePdf_.setObjectName(QStringLiteral("SavePdf"));
     print_.setObjectName(QStringLiteral("Print"));
+    moodle_.setObjectName(QStringLiteral("MoodleBank"));
+    moodle_.setToolTip(QStringLiteral("Те же задания — вопросами для теста в Moodle"));
     close_.setObjectName(QStringLiteral("Close"));
     stop_.setObjectName(QStringLiteral("StopPdf"));
     progress_.setObjectName(QStringLiteral("PdfProgress"));
@@ -85,7 +102,8 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
 
     auto* explanation = new QLabel(QStringLiteral(
         "На каждой странице — карточка одного варианта: шесть заданий от простого к трудному, "
-        "те же, что получает ученик этого варианта первыми на каждом уровне. Ответы — на отдельных страницах в конце."));
+        "те же, что получает ученик этого варианта первыми на каждом уровне. У контрольной работы номера вариантов "
+        "с буквой К (К17), свои задания, и до сохранения результатов ученик не видит ни объяснений, ни правильных ответов."));
     explanation->setWordWrap(true);
     auto* form = new QFormLayout;
     auto* firstLabel = new QLabel(QStringLiteral("&Первый вариант:"));
@@ -94,9 +112,17 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     auto* countLabel = new QLabel(QStringLiteral("&Число карточек:"));
     countLabel->setBuddy(&count_);
     form->addRow(countLabel, &count_);
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(&training_);
+    settings->addWidget(&exam_);
+    settings->addStretch(1);
+    auto* settingLabel = new QLabel(QStringLiteral("Как раздать:"));
+    form->addRow(settingLabel, settings);
+    form->addRow(QString(), &withKey_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(&savePdf_);
     buttons->addWidget(&print_);
+    buttons->addWidget(&moodle_);
     buttons->addStretch(1);
     buttons->addWidget(&stop_);
     buttons->addWidget(&close_);
@@ -115,6 +141,11 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     connect(&stop_, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
     connect(&savePdf_, &QPushButton::clicked, this, &CardPrintDialog::choosePdfFile);
     connect(&print_, &QPushButton::clicked, this, &CardPrintDialog::print);
+    connect(&moodle_, &QPushButton::clicked, this, [this] {
+        const int first = firstVariant_.value();
+        MoodleBankDialog bank(first, first + cardsThere(first, count_.value()) - 1, this);
+        bank.exec();
+    });
     connect(&close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -132,7 +163,11 @@ void CardPrintDialog::choosePdfFile()
         return;
     choosing_ = true;
     const int last = firstVariant_.value() + cardsThere(firstVariant_.value(), count_.value()) - 1;
-    const QString name = QStringLiteral("карточки %1–%2.pdf").arg(firstVariant_.value()).arg(last);
+    const CardOptions chosen = options();
+    const QString name = QStringLiteral("карточки %1–%2%3.pdf")
+                             .arg(QString::fromStdString(variantLabel(firstVariant_.value(), chosen.setting)),
+                                  QString::fromStdString(variantLabel(last, chosen.setting)),
+                                  chosen.withKey ? QString() : QStringLiteral(" без ответов"));
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточки"),
                                                       QDir(rememberedFolder(FolderKey)).filePath(name),
                                                       QStringLiteral("Документ PDF (*.pdf)"));
@@ -146,14 +181,15 @@ void CardPrintDialog::startPdf(const QString& path)
     target_ = path;
     stopAsked_ = false;
     pagesDone_ = 0;
-    progress_.setRange(0, cardPages(firstVariant_.value(), count_.value()));
+    const CardOptions chosen = options();
+    progress_.setRange(0, cardPages(firstVariant_.value(), count_.value(), chosen));
     progress_.setValue(0);
     setBusy(true);
     status_.setLiveText(QStringLiteral("Карточки записываются…"));
     const int first = firstVariant_.value();
     const int count = count_.value();
-    writer_.reset(QThread::create([this, first, count] {
-        written_ = cardsPdf(first, count, [this](int pages) {
+    writer_.reset(QThread::create([this, first, count, chosen] {
+        written_ = cardsPdf(first, count, chosen, [this](int pages) {
             pagesDone_ = pages;
             return !stopAsked_;
         });
@@ -182,7 +218,8 @@ void CardPrintDialog::finishPdf()
 
 void CardPrintDialog::setBusy(bool busy)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &savePdf_, &close_})
+    for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &training_, &exam_, &withKey_,
+                                                            &savePdf_, &moodle_, &close_})
         control->setEnabled(!busy);
     print_.setEnabled(!busy && hasPrinter_);
     progress_.setVisible(busy);
@@ -204,7 +241,12 @@ void CardPrintDialog::reject()
 
 bool CardPrintDialog::savePdf(const QString& path)
 {
-    return writePdf(path, cardsPdf(firstVariant_.value(), count_.value()));
+    return writePdf(path, cardsPdf(firstVariant_.value(), count_.value(), options()));
+}
+
+CardOptions CardPrintDialog::options() const
+{
+    return {exam_.isChecked() ? TaskSetting::Exam : TaskSetting::Training, withKey_.isChecked()};
 }
 
 bool CardPrintDialog::writePdf(const QString& path, const QByteArray& pdf)
@@ -225,7 +267,7 @@ bool CardPrintDialog::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    drawCards(printer, firstVariant_.value(), count_.value());
+    drawCards(printer, firstVariant_.value(), count_.value(), options());
     if (printer.printerState() == QPrinter::Error) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Принтер сообщил об ошибке; карточки не напечатаны."));
         return false;

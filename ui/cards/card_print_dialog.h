@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cards/card_sheets.h"
 #include "desktop/live_label.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
@@ -16,11 +19,12 @@
 
 namespace tochkomer {
 
-// The cards of `count` variants from `firstVariant`, with the answer key, as a PDF document;
-// empty when `goOn` (told the pages done after each page) stops it.
-QByteArray cardsPdf(int firstVariant, int count, const std::function<bool(int)>& goOn = {});
+// The cards of `count` variants from `firstVariant`, with the answer key unless left out, as a
+// PDF document; empty when `goOn` (told the pages done after each page) stops it.
+QByteArray cardsPdf(int firstVariant, int count, CardOptions options = {}, const std::function<bool(int)>& goOn = {});
 
-// "Печать карточек": which variants, and whether to a PDF file or to a printer; the print
+// "Печать карточек": which variants, for a training or an exam, with the key or without, and
+// whether to a PDF file or to a printer; the print
 // button is there only where the system has a printer. A PDF is drawn on a thread of its own,
 // with its progress shown and a way to stop it; the dialog then says where it went.
 class CardPrintDialog final : public QDialog {
@@ -43,11 +47,16 @@ private:
     void finishPdf();
     bool writePdf(const QString& path, const QByteArray& pdf);
     void setBusy(bool busy);
+    CardOptions options() const;
 
     QSpinBox firstVariant_;
     QSpinBox count_;
+    QRadioButton training_;
+    QRadioButton exam_;
+    QCheckBox withKey_;
     QPushButton savePdf_;
     QPushButton print_;
+    QPushButton moodle_;
     QPushButton stop_;
     QPushButton close_;
     QProgressBar progress_;

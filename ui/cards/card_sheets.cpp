@@ -151,18 +151,23 @@ QString answerLine(const Exercise& task)
     return {};
 }
 
-void drawCard(const Page& page, int variant)
+void drawCard(const Page& page, int variant, TaskSetting setting)
 {
     QPainter& painter = page.painter;
     const QRectF area = page.area;
     painter.setPen(Qt::black);
     painter.setFont(fontOf(16, true));
     const QRectF heading(area.topLeft(), QSizeF(area.width(), 10 * page.mm));
-    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Вариант %1").arg(variant));
+    // The number as the student types it, and the setting beside it, smaller.
+    QRectF number;
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Вариант %1").arg(text(variantLabel(variant, setting))), &number);
     painter.setFont(fontOf(11));
+    painter.drawText(heading.adjusted(number.width(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral(" · %1").arg(text(settingName(setting)).toLower()));
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
 
-    const std::vector<Exercise> tasks = cardExercises(variant);
+    const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, setting));
     // A task without glyphs needs only its lines; the others share the rest of the page.
     const auto weight = [](const Exercise& task) { return task.kind == ExerciseKind::DistancePower ? 0.3 : 1.0; };
     double weights = 0;
@@ -206,14 +211,15 @@ void drawCard(const Page& page, int variant)
     }
 }
 
-void drawKeys(const Page& page, int firstVariant, int from, int to)
+void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting setting)
 {
     QPainter& painter = page.painter;
     painter.setPen(Qt::black);
     painter.setFont(fontOf(14, true));
     const QRectF heading(page.area.topLeft(), QSizeF(page.area.width(), 9 * page.mm));
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Ответы к карточкам: варианты %1–%2").arg(firstVariant + from).arg(firstVariant + to - 1));
+                     QStringLiteral("Ответы к карточкам: варианты %1–%2")
+                         .arg(text(variantLabel(firstVariant + from, setting)), text(variantLabel(firstVariant + to - 1, setting))));
     painter.setFont(fontOf(9));
     const QRectF legend(heading.bottomLeft(), QSizeF(page.area.width(), 6 * page.mm));
     painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter,
@@ -224,11 +230,11 @@ void drawKeys(const Page& page, int firstVariant, int from, int to)
         const int variant = firstVariant + i;
         QRectF slot(page.area.left(), top + double(i - from) * block, page.area.width(), block);
         painter.setFont(fontOf(11, true));
-        painter.drawText(slot, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Вариант %1").arg(variant));
+        painter.drawText(slot, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Вариант %1").arg(text(variantLabel(variant, setting))));
         painter.setFont(fontOf(9));
         QStringList lines;
         int number = 0;
-        for (const Exercise& task : cardExercises(variant))
+        for (const Exercise& task : cardExercises(generatorVariant(variant, setting)))
             lines << QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task, DotNaming::RowColumn)));
         slot.setTop(slot.top() + 6 * page.mm);
         painter.drawText(slot, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
@@ -242,13 +248,14 @@ int cardsThere(int firstVariant, int count)
     return std::clamp(count, 0, LastVariant - firstVariant + 1);
 }
 
-int cardPages(int firstVariant, int count)
+int cardPages(int firstVariant, int count, CardOptions options)
 {
     count = cardsThere(firstVariant, count);
-    return count + (count + KeysPerPage - 1) / KeysPerPage;
+    return count + (options.withKey ? (count + KeysPerPage - 1) / KeysPerPage : 0);
 }
 
-bool drawCards(QPagedPaintDevice& device, int firstVariant, int count, const std::function<bool(int)>& goOn)
+bool drawCards(QPagedPaintDevice& device, int firstVariant, int count, CardOptions options,
+               const std::function<bool(int)>& goOn)
 {
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -260,13 +267,13 @@ bool drawCards(QPagedPaintDevice& device, int firstVariant, int count, const std
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             device.newPage();
-        drawCard(page, firstVariant + i);
+        drawCard(page, firstVariant + i, options.setting);
         if (!pageDone())
             return false;
     }
-    for (int from = 0; from < count; from += KeysPerPage) {
+    for (int from = 0; options.withKey && from < count; from += KeysPerPage) {
         device.newPage();
-        drawKeys(page, firstVariant, from, std::min(count, from + KeysPerPage));
+        drawKeys(page, firstVariant, from, std::min(count, from + KeysPerPage), options.setting);
         if (!pageDone())
             return false;
     }

@@ -32,6 +32,9 @@ public:
     // it said before.
     void openPaths(const QStringList& paths);
     const ClassOverview& overview() const { return overview_; }
+    // The grades of the table, the saved table and the report go by this scale from now on, and
+    // the next opening of the window starts with it.
+    void setGradeScale(const GradeScale& scale);
     // One student's tasks, checked again, as a text with an explanation of each.
     void showStudent(int row);
 
@@ -55,10 +58,12 @@ private:
     void chooseClassTableFile();
     void chooseByKindFile();
     void chooseReportFile();
+    void chooseGradeScale();
     QString saveFileName(const QString& title, const QString& name, const QString& filter);
     bool write(const QString& path, const std::string& text);
     void complain(const QString& text);
 
+    GradeScale gradeScale_;
     // What each file gave, by its path.
     std::map<QString, std::variant<StudentResults, UnreadFile>> files_;
     ClassOverview overview_;
@@ -68,6 +73,7 @@ private:
     QPushButton saveTable_;
     QPushButton saveKinds_;
     QPushButton saveReport_;
+    QPushButton gradeScaleButton_;
     LiveLabel summary_;
     QTabWidget tabs_;
     ClassTableModel students_;

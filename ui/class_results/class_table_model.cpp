@@ -7,10 +7,11 @@
 
 namespace tochkomer {
 
-void ClassTableModel::setStudents(std::vector<StudentResults> students)
+void ClassTableModel::setStudents(std::vector<StudentResults> students, const GradeScale& scale)
 {
     beginResetModel();
     students_ = std::move(students);
+    scale_ = scale;
     endResetModel();
 }
 
@@ -38,6 +39,11 @@ QString ClassTableModel::marks(const StudentResults& student)
     return marks.join(QStringLiteral("; "));
 }
 
+QString ClassTableModel::gradeText(int grade)
+{
+    return grade > 0 ? QString::number(grade) : QStringLiteral("—");
+}
+
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -49,10 +55,11 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
         // The class list's own order, the same on every machine: the collation of a locale
         // left unset would put Ё before А.
         case Student: return QString::fromStdString(alphabeticalKey(student.student));
-        case Variant: return student.variant;
+        case Variant: return generatorVariant(student.variant, student.setting);
         case Tasks: return int(student.tasks.size());
         case Points: return student.points();
         case Percent: return percent;
+        case Grade: return gradeOf(student, scale_);
         case Time: return student.seconds();
         default: return marks(student);
         }
@@ -66,10 +73,11 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case Student: return QString::fromStdString(student.student);
-    case Variant: return student.variant;
+    case Variant: return QString::fromStdString(variantLabel(student.variant, student.setting));
     case Tasks: return int(student.tasks.size());
     case Points: return QStringLiteral("%1 из %2").arg(student.points()).arg(student.maxPoints());
     case Percent: return QStringLiteral("%1 %").arg(percent);
+    case Grade: return gradeText(gradeOf(student, scale_));
     case Time: {
         const int seconds = int(student.seconds() + 0.5);
         return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
@@ -80,7 +88,11 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::ToolTipRole && section == Grade)
+        return QStringLiteral("Оценка: %1").arg(QString::fromStdString(gradeScaleText(scale_)));
+    if (role != Qt::DisplayRole)
         return {};
     switch (section) {
     case Student: return QStringLiteral("Ученик");
@@ -88,8 +100,9 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     case Tasks: return QStringLiteral("Заданий");
     case Points: return QStringLiteral("Баллы");
     case Percent: return QStringLiteral("Процент");
+    case Grade: return QStringLiteral("Оценка");
     case Time: return QStringLiteral("Время");
-    default: return QStringLiteral("Отметки");
+    default: return QStringLiteral("Замечания");
     }
 }
 

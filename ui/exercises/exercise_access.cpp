@@ -10,8 +10,8 @@
 
 namespace tochkomer {
 
-ExerciseAccess::ExerciseAccess(QMainWindow& window, std::function<void(QWidget&)> made)
-    : QObject(&window), leader_(window), made_(std::move(made)), shortcut_(shortcut(), &window)
+ExerciseAccess::ExerciseAccess(QMainWindow& window, ProgramMode mode, std::function<void(QWidget&)> made)
+    : QObject(&window), leader_(window), mode_(mode), made_(std::move(made)), shortcut_(shortcut(), &window)
 {
     window.installEventFilter(this);
     // Heard in every window of the program, not only the main one.
@@ -25,7 +25,7 @@ ExerciseAccess::~ExerciseAccess() = default;
 void ExerciseAccess::open()
 {
     if (!window_) {
-        window_ = std::make_unique<ExerciseWindow>();
+        window_ = std::make_unique<ExerciseWindow>(mode_);
         placeNewWindow(*window_, leader_);
         made_(*window_);
     }

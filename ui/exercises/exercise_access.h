@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercises/exercise_window.h"
+#include "modules/program_mode.h"
 
 #include <QShortcut>
 
@@ -19,7 +20,7 @@ namespace tochkomer {
 // session closes before the student has been asked what to do with them.
 class ExerciseAccess final : public QObject {
 public:
-    ExerciseAccess(QMainWindow& window, std::function<void(QWidget&)> made);
+    ExerciseAccess(QMainWindow& window, ProgramMode mode, std::function<void(QWidget&)> made);
     ~ExerciseAccess() override;
 
     void open();
@@ -33,6 +34,7 @@ private:
     void commitData(QSessionManager& manager);
 
     QMainWindow& leader_;
+    const ProgramMode mode_;
     std::function<void(QWidget&)> made_;
     QShortcut shortcut_;
     std::unique_ptr<ExerciseWindow> window_;

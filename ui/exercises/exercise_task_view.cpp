@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/exercise_task_view.h"
 
+#include "board/task_glyphs.h"
+
 #include "engine/tasks/exercise_texts.h"
 
 #include <QFormLayout>
@@ -19,26 +21,6 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-// What a screen reader says of a grid that takes no input: which dots are lit.
-QString spokenDots(const QString& name, const Glyph& dots)
-{
-    return QStringLiteral("%1: %2").arg(name, text(litDotsText(dots)));
-}
-
-Glyph differingDots(const Glyph& a, const Glyph& b)
-{
-    Glyph differing{};
-    for (int dot = 0; dot < GlyphDots; ++dot)
-        differing[dot] = a[dot] != b[dot];
-    return differing;
-}
-
-void orWith(Glyph& into, const Glyph& dots)
-{
-    for (int dot = 0; dot < GlyphDots; ++dot)
-        into[dot] |= dots[dot];
-}
-
 QLabel* buddyLabel(const QString& text, QWidget& buddy)
 {
     auto* label = new QLabel(text);
@@ -52,6 +34,10 @@ ExerciseTaskView::ExerciseTaskView(QWidget* parent) : QWidget(parent)
 {
     words_.setObjectName(QStringLiteral("TaskWords"));
     answerGrid_.setObjectName(QStringLiteral("AnswerGrid"));
+    // Named from the start, so that a screen reader finds more than an empty table before a task.
+    words_.setAccessibleName(QStringLiteral("Кодовые слова задания"));
+    words_.setAccessibleDescription(QStringLiteral("Задание ещё не начато"));
+    answerGrid_.setAccessibleName(QStringLiteral("ответ"));
     answerGridLabel_.setBuddy(&answerGrid_);
     buildAnswerPages();
 
@@ -202,6 +188,13 @@ void ExerciseTaskView::showTask(const Exercise& task)
         list->setCurrentRow(-1);
         list->clearSelection();
     }
+    for (int row = 0; row < decoding_.count(); ++row)
+        decoding_.item(row)->setText(text(decodingChoiceText(row)));
+    for (int row = 0; row < notices_.count(); ++row)
+        notices_.item(row)->setText(text(noticeChoiceText(row == 0)));
+    for (QListWidget* list : {&decoding_, &notices_})
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setData(Qt::ForegroundRole, QVariant());
     closestPairs_.clear();
     for (std::size_t a = 0; a < task.digits.size(); ++a)
         for (std::size_t b = a + 1; b < task.digits.size(); ++b) {
@@ -231,7 +224,7 @@ void ExerciseTaskView::showTask(const Exercise& task)
                               .arg(task.designDigit));
         break;
     }
-    const bool grid = task.kind == ExerciseKind::DifferingDots || task.kind == ExerciseKind::Design;
+    const bool grid = answeredOnGrid(task);
     answerGrid_.setVisible(grid);
     answerGridLabel_.setVisible(grid);
     // Without an answer grid the task's glyphs take the whole width.
@@ -245,7 +238,7 @@ void ExerciseTaskView::showTask(const Exercise& task)
 
 void ExerciseTaskView::flipAnswerDot(int dot)
 {
-    if (verdict_)
+    if (locked_)
         return;
     answerDots_[dot] ^= 1;
     refreshGrids();
@@ -290,11 +283,54 @@ void ExerciseTaskView::showVerdict(const ExerciseVerdict& verdict)
 {
     verdict_ = verdict;
     setLocked(true);
+    markChoices(true);
     refreshGrids();
+}
+
+void ExerciseTaskView::showRightAnswer()
+{
+    answerDots_ = {};
+    for (QListWidget* list : {&decoding_, &notices_})
+        list->clearSelection();
+    showVerdict(checkAnswer(task_, ExerciseAnswer{}));
+}
+
+void ExerciseTaskView::lockAnswer()
+{
+    setLocked(true);
+    markChoices(false);
+}
+
+void ExerciseTaskView::markChoices(bool judged)
+{
+    if (task_.kind != ExerciseKind::Decoding)
+        return;
+    const auto mark = [judged](QListWidget& list, int rightRow) {
+        const QList<QListWidgetItem*> selected = list.selectedItems();
+        const int chosen = selected.isEmpty() ? -1 : list.row(selected.front());
+        for (int row = 0; row < list.count(); ++row) {
+            QListWidgetItem& item = *list.item(row);
+            const bool isChosen = row == chosen, isRight = row == rightRow;
+            // In words as well as in colour, so that a screen reader and a grey screen tell them too.
+            if (!judged && isChosen)
+                item.setText(item.text() + QStringLiteral(" — ваш ответ"));
+            if (!judged || (!isChosen && !isRight))
+                continue;
+            item.setText((isRight ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + item.text() +
+                         (isChosen ? (isRight ? QStringLiteral(" — верно") : QStringLiteral(" — неверно"))
+                                   : QStringLiteral(" — правильный ответ")));
+            item.setForeground(isRight ? QColor(0x1a, 0x6b, 0x1a) : QColor(0xb0, 0x10, 0x10));
+        }
+        // The marks say what the highlight said; unselected, the chosen item is not white on grey.
+        list.clearSelection();
+    };
+    mark(decoding_, task_.decodesTo);
+    mark(notices_, task_.noticed ? 0 : 1);
 }
 
 void ExerciseTaskView::setLocked(bool locked)
 {
+    locked_ = locked;
     for (QWidget* control : std::initializer_list<QWidget*>{&distance_, &codeDistance_, &closestPairs_, &detects_,
                                                             &corrects_, &decoding_, &notices_})
         control->setEnabled(!locked);
@@ -302,81 +338,12 @@ void ExerciseTaskView::setLocked(bool locked)
 
 void ExerciseTaskView::refreshGrids()
 {
-    std::vector<DotGridView::Matrix> words;
-    const auto word = [&](int digit) {
-        DotGridView::Matrix matrix;
-        matrix.dots = task_.font[digit];
-        matrix.caption = QString::number(digit);
-        matrix.spokenName = QStringLiteral("цифра %1").arg(digit);
-        for (int dot = 0; dot < GlyphDots; ++dot)
-            matrix.changed[dot] = task_.font[digit][dot] != Glyphs[digit][dot];
-        return matrix;
-    };
-
-    switch (task_.kind) {
-    case ExerciseKind::PairDistance:
-    case ExerciseKind::DifferingDots:
-        for (const int digit : task_.digits) {
-            words.push_back(word(digit));
-            if (verdict_)
-                words.back().marked = task_.differing;
-        }
-        break;
-    case ExerciseKind::SmallCode:
-        for (const int digit : task_.digits) {
-            words.push_back(word(digit));
-            if (verdict_)
-                for (const DigitPair pair : task_.closest)
-                    if (pair.first == digit || pair.second == digit)
-                        orWith(words.back().marked, differingDots(task_.font[pair.first], task_.font[pair.second]));
-        }
-        break;
-    case ExerciseKind::DistancePower: break;
-    case ExerciseKind::Decoding: {
-        DotGridView::Matrix received;
-        received.dots = task_.received;
-        received.caption = QStringLiteral("принято");
-        received.spokenName = QStringLiteral("принятое слово");
-        if (verdict_)
-            received.marked = differingDots(task_.received, task_.font[task_.sentDigit]);
-        words.push_back(received);
-        for (const int digit : task_.digits) {
-            words.push_back(word(digit));
-            if (verdict_)
-                words.back().caption = QStringLiteral("%1: %2").arg(digit).arg(wordDistance(task_.received, task_.font[digit]));
-        }
-        break;
-    }
-    case ExerciseKind::Design:
-        for (const int digit : task_.digits)
-            if (digit != task_.designDigit)
-                words.push_back(word(digit));
-        break;
-    }
+    const std::vector<DotGridView::Matrix> words = taskMatrices(task_, verdict_.has_value());
     words_.setMatrices(words);
-    QStringList spoken;
-    for (const DotGridView::Matrix& matrix : words)
-        spoken << spokenDots(matrix.spokenName, matrix.dots);
     words_.setAccessibleName(QStringLiteral("Кодовые слова задания"));
-    words_.setAccessibleDescription(spoken.join(QStringLiteral("; ")));
+    words_.setAccessibleDescription(spokenMatrices(words));
 
-    DotGridView::Matrix answer;
-    if (task_.kind == ExerciseKind::Design) {
-        answer.dots = designedFont(task_, answerDots_)[task_.designDigit];
-        answer.changed = answerDots_;
-        answer.caption = QString::number(task_.designDigit);
-        answer.spokenName = QStringLiteral("новая цифра %1").arg(task_.designDigit);
-        if (verdict_ && !verdict_->right())
-            answer.marked = task_.designFlips;
-    } else {
-        answer.dots = answerDots_;
-        answer.caption = QStringLiteral("ответ");
-        answer.spokenName = QStringLiteral("ответ");
-        if (verdict_) {
-            answer.marked = verdict_->missed;
-            answer.changed = verdict_->extra;
-        }
-    }
+    const DotGridView::Matrix answer = answerMatrix(task_, answerDots_, verdict_ ? &*verdict_ : nullptr);
     answerGrid_.setMatrices({answer});
     answerGrid_.setAccessibleName(answer.spokenName);
 }

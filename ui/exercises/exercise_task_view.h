@@ -16,7 +16,8 @@
 namespace tochkomer {
 
 // One task on screen: its glyphs, and the controls its kind answers with. After the check it
-// marks on the glyphs why the answer is right or not, and takes no more input.
+// marks on the glyphs why the answer is right or not, and takes no more input; in an exam it only
+// takes no more input.
 class ExerciseTaskView final : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,10 @@ public:
     void showTask(const Exercise& task);
     ExerciseAnswer answer() const;
     void showVerdict(const ExerciseVerdict& verdict);
+    // A skipped task's right answer, marked as for an empty answer: what was begun is set aside.
+    void showRightAnswer();
+    // The answer as given, kept and no longer changed, with nothing said of whether it is right.
+    void lockAnswer();
 
     // Gives the focus to the control the student starts answering with.
     void focusFirstControl();
@@ -48,10 +53,14 @@ private:
     void flipAnswerDot(int dot);
     void refreshGrids();
     void setLocked(bool locked);
+    // A decoding task's choices, marked after the check: the chosen one right or wrong, and the
+    // right one; with `judged` false only which was chosen.
+    void markChoices(bool judged);
 
     Exercise task_;
     Glyph answerDots_{};   // marked (differing dots) or flipped (design)
     std::optional<ExerciseVerdict> verdict_;
+    bool locked_ = false;
 
     DotGridView words_{false};
     DotGridView answerGrid_{true};

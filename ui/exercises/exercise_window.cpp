@@ -56,7 +56,7 @@ QLabel* buddyLabel(const QString& text, QWidget& buddy)
 
 } // namespace
 
-ExerciseWindow::ExerciseWindow(QWidget* parent)
+ExerciseWindow::ExerciseWindow(ProgramMode mode, QWidget* parent)
     : QWidget(parent, Qt::Window),
       randomVariant_(QStringLiteral("С&лучайный")),
       start_(QStringLiteral("&Начать")),
@@ -74,7 +74,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* startPanel = new QWidget;
-    buildStart(*startPanel);
+    buildStart(*startPanel, mode);
     auto* taskPage = new QWidget;
     buildTaskPage(*taskPage);
     auto* resultsPage = new QWidget;
@@ -97,19 +97,33 @@ ExerciseWindow::ExerciseWindow(QWidget* parent)
     variant_.setText(stored.value(VariantKey, 1).toString());
     showProgress();
     showCurrentTask();
+    showSetting();
+    connect(&variant_, &QLineEdit::textChanged, this, &ExerciseWindow::showSetting);
     name_.setFocus();
+}
+
+void ExerciseWindow::showSetting()
+{
+    // The setting of the tasks on screen; before the first run, the one the typed variant gives.
+    const TaskSetting setting = session_ ? session_->setting() : parseVariant(variant_.text().toStdString()).setting;
+    setting_.setText(text(settingName(setting)));
+    setting_.setToolTip(setting == TaskSetting::Exam
+                            ? QStringLiteral("Объяснения, правильные ответы и баллы — после сохранения результатов; "
+                                             "похожих заданий нет")
+                            : QStringLiteral("Каждый ответ сразу объясняется; после неверного — похожее задание"));
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
 
-void ExerciseWindow::buildStart(QWidget& panel)
+void ExerciseWindow::buildStart(QWidget& panel, ProgramMode mode)
 {
     name_.setObjectName(QStringLiteral("StudentName"));
     name_.setPlaceholderText(QStringLiteral("Фамилия и имя"));
     name_.setMaxLength(60);
     variant_.setObjectName(QStringLiteral("Variant"));
     variant_.setMaxLength(6);
-    variant_.setToolTip(QStringLiteral("Один и тот же вариант даёт одни и те же задания на любом компьютере"));
+    variant_.setToolTip(QStringLiteral("Один и тот же вариант даёт одни и те же задания на любом компьютере; "
+                                       "вариант контрольной работы — с буквой К: К17"));
     firstLevel_.setObjectName(QStringLiteral("FirstLevel"));
     for (int level = FirstLevel; level <= LastLevel; ++level)
         firstLevel_.addItem(text(levelTitle(level)));
@@ -126,6 +140,12 @@ void ExerciseWindow::buildStart(QWidget& panel)
     form->addWidget(buddyLabel(QStringLiteral("&Вариант:"), variant_), 0, 3);
     form->addWidget(&variant_, 0, 4);
     form->addWidget(&randomVariant_, 0, 5);
+    // Beside the variant, which carries it, over the teacher's buttons: it takes no width of its own.
+    setting_.setObjectName(QStringLiteral("TaskSetting"));
+    QFont bold = setting_.font();
+    bold.setBold(true);
+    setting_.setFont(bold);
+    form->addWidget(&setting_, 0, 6, Qt::AlignCenter);
     form->addWidget(buddyLabel(QStringLiteral("Начальный у&ровень:"), firstLevel_), 1, 0);
     form->addWidget(&firstLevel_, 1, 1, 1, 2);
     form->addWidget(&start_, 1, 3, 1, 2);
@@ -140,8 +160,14 @@ void ExerciseWindow::buildStart(QWidget& panel)
     connect(&name_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
     connect(&variant_, &QLineEdit::returnPressed, this, &ExerciseWindow::startSession);
     firstLevel_.installEventFilter(this);
-    connect(&printCards_, &QPushButton::clicked, this, &ExerciseWindow::printCards);
-    connect(&classResults_, &QPushButton::clicked, this, &ExerciseWindow::classResultsAsked);
+    // The key and the class's results are the teacher's: a student's window has neither button.
+    if (mode == ProgramMode::Teacher) {
+        connect(&printCards_, &QPushButton::clicked, this, &ExerciseWindow::printCards);
+        connect(&classResults_, &QPushButton::clicked, this, &ExerciseWindow::classResultsAsked);
+    } else {
+        printCards_.hide();
+        classResults_.hide();
+    }
 }
 
 void ExerciseWindow::buildTaskPage(QWidget& page)
@@ -174,7 +200,7 @@ void ExerciseWindow::buildTaskPage(QWidget& page)
     layout->addWidget(&feedback_);
 
     connect(&check_, &QPushButton::clicked, this, &ExerciseWindow::checkAnswer);
-    connect(&skip_, &QPushButton::clicked, this, &ExerciseWindow::skipTask);
+    connect(&skip_, &QPushButton::clicked, this, &ExerciseWindow::askToSkip);
     connect(&next_, &QPushButton::clicked, this, &ExerciseWindow::nextTask);
     connect(&taskView_, &ExerciseTaskView::submitted, this, [this] { checked_ ? nextTask() : checkAnswer(); });
     connect(&saveResults_, &QPushButton::clicked, this, &ExerciseWindow::chooseResultsFile);
@@ -226,11 +252,13 @@ bool ExerciseWindow::startSession()
     if (!maySetAsideResults())
         return false;
     student_ = name_.text().trimmed();
-    session_.emplace(variant.variant, firstLevel_.currentIndex() + FirstLevel);
+    session_.emplace(variant.variant, firstLevel_.currentIndex() + FirstLevel, variant.setting);
     saved_ = true;
+    savedPath_.clear();
+    showSetting();
     QSettings stored = programSettings();
     stored.setValue(NameKey, student_);
-    stored.setValue(VariantKey, variant.variant);
+    stored.setValue(VariantKey, text(variantLabel(variant.variant, variant.setting)));
     showCurrentTask();
     return true;
 }
@@ -273,19 +301,21 @@ void ExerciseWindow::showProgress()
         progress_.setLiveText(QStringLiteral("Задания не начаты"));
         return;
     }
-    const QString points = QStringLiteral("баллы: %1 из %2, серия верных ответов: %3")
-                               .arg(session_->points())
-                               .arg(session_->maxPoints())
-                               .arg(session_->streak());
+    const QString points = answersHidden() ? QStringLiteral("баллы — после сохранения результатов")
+                                           : QStringLiteral("баллы: %1 из %2, серия верных ответов: %3")
+                                                 .arg(session_->points())
+                                                 .arg(session_->maxPoints())
+                                                 .arg(session_->streak());
+    const QString variant = text(variantLabel(session_->variant(), session_->setting()));
     if (session_->finished() && !checked_) {
-        progress_.setLiveText(QStringLiteral("Вариант %1, все задания пройдены; %2").arg(session_->variant()).arg(points));
+        progress_.setLiveText(QStringLiteral("Вариант %1, все задания пройдены; %2").arg(variant, points));
         return;
     }
     // Until the student moves on, the line speaks of the task just answered.
     const int number = checked_ ? int(session_->records().size()) : session_->taskNumber();
     const int level = checked_ ? session_->records().back().task.level : session_->current().level;
     progress_.setLiveText(QStringLiteral("Вариант %1, задание %2 из %3, %4; %5")
-                              .arg(session_->variant())
+                              .arg(variant)
                               .arg(number)
                               .arg(session_->plannedTasks())
                               .arg(text(levelTitle(level)).toLower())
@@ -311,12 +341,23 @@ void ExerciseWindow::checkAnswer()
     const double seconds = double(clock_.elapsed()) / 1000.0;
     const ExerciseVerdict verdict = session_->answer(answer, seconds);
     saved_ = false;
+    if (session_->setting() == TaskSetting::Exam) {
+        taskView_.lockAnswer();
+        feedback_.setLiveText(QStringLiteral("Ответ принят. Баллы, правильные ответы и объяснения — после сохранения "
+                                             "результатов."));
+    } else {
+        taskView_.showVerdict(verdict);
+        QString explanation = text(explanationText(task, answer, verdict));
+        if (!verdict.right() && !session_->finished() && session_->currentIsRepeat())
+            explanation += QStringLiteral(" Дальше — похожее задание.");
+        feedback_.setLiveText(explanation);
+    }
+    showChecked();
+}
+
+void ExerciseWindow::showChecked()
+{
     checked_ = true;
-    taskView_.showVerdict(verdict);
-    QString explanation = text(explanationText(task, answer, verdict));
-    if (!verdict.right() && !session_->finished() && session_->currentIsRepeat())
-        explanation += QStringLiteral(" Дальше — похожее задание.");
-    feedback_.setLiveText(explanation);
     // The focus goes straight to Next before the buttons it sits on are disabled, so that it
     // does not pass through each of them on the way, and a screen reader hears only Next.
     next_.setEnabled(true);
@@ -327,13 +368,38 @@ void ExerciseWindow::checkAnswer()
     showProgress();
 }
 
+void ExerciseWindow::askToSkip()
+{
+    if (!session_ || session_->finished() || checked_)
+        return;
+    QMessageBox question(QMessageBox::Question, windowTitle(), QStringLiteral("Пропустить задание? Баллы за него — 0."),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Пропустить"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Вернуться к заданию"));
+    question.setDefaultButton(QMessageBox::Yes);
+    question.setEscapeButton(QMessageBox::No);
+    if (question.exec() == QMessageBox::Yes)
+        skipTask();
+    else
+        taskView_.focusFirstControl();
+}
+
 void ExerciseWindow::skipTask()
 {
     if (!session_ || session_->finished() || checked_)
         return;
+    const Exercise task = session_->current();
     session_->skip(double(clock_.elapsed()) / 1000.0);
     saved_ = false;
-    showCurrentTask();
+    if (session_->setting() == TaskSetting::Exam) {
+        showCurrentTask();
+        return;
+    }
+    // The right answer, on the glyphs and in words, before moving on.
+    taskView_.showRightAnswer();
+    feedback_.setLiveText(QStringLiteral("Задание пропущено, баллы за него — 0. Правильный ответ: %1.")
+                              .arg(text(rightAnswerText(task))));
+    showChecked();
 }
 
 void ExerciseWindow::nextTask()
@@ -354,21 +420,32 @@ void ExerciseWindow::showResults()
 
 void ExerciseWindow::showTotal()
 {
+    const bool hidden = answersHidden();
+    for (const int column : {ResultsModel::Right, ResultsModel::Points})
+        resultsTable_.setColumnHidden(column, hidden);
+    const QString variant = text(variantLabel(session_->variant(), session_->setting()));
+    const QString saved = saved_ && !savedPath_.isEmpty()
+                              ? QStringLiteral("Результаты сохранены в «%1».").arg(QDir::toNativeSeparators(savedPath_))
+                              : QStringLiteral("Сохраните результаты, чтобы учитель их увидел.");
+    if (hidden) {
+        total_.setLiveText(QStringLiteral("%1, вариант %2 (контрольная работа): ответы записаны. %3 После этого здесь "
+                                          "появятся баллы и правильные ответы.")
+                               .arg(student_, variant, saved));
+        return;
+    }
     total_.setLiveText(QStringLiteral("%1, вариант %2: %3 из %4, самая длинная серия верных ответов — %5. %6")
-                           .arg(student_)
-                           .arg(session_->variant())
+                           .arg(student_, variant)
                            .arg(session_->points())
                            .arg(QString::fromStdString(countOf(session_->maxPoints(), PointsGenitive)))
                            .arg(session_->bestStreak())
-                           .arg(saved_ ? QStringLiteral("Результаты сохранены.")
-                                       : QStringLiteral("Сохраните результаты, чтобы учитель их увидел.")));
+                           .arg(saved));
 }
 
 bool ExerciseWindow::chooseResultsFile()
 {
     if (!session_ || session_->records().empty())
         return false;
-    const QString name = text(resultsFileName(student_.toStdString(), session_->variant()));
+    const QString name = text(resultsFileName(student_.toStdString(), session_->variant(), session_->setting()));
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить результаты"),
                                                       QDir(rememberedFolder(FolderKey)).filePath(name), ResultsFilter);
     return !path.isEmpty() && saveResults(path);
@@ -385,9 +462,12 @@ bool ExerciseWindow::saveResults(const QString& path)
     }
     rememberFolder(FolderKey, path);
     saved_ = true;
+    savedPath_ = path;
     feedback_.setLiveText(QStringLiteral("Результаты сохранены в «%1».").arg(QDir::toNativeSeparators(path)));
-    if (session_->finished())
+    if (session_->finished()) {
         showTotal();
+        showProgress();
+    }
     return true;
 }
 
@@ -395,7 +475,7 @@ bool ExerciseWindow::maySetAsideResults()
 {
     if (!hasUnsavedResults())
         return true;
-    switch (askToSave(*this, windowTitle(), QStringLiteral("Ответы (%1, вариант %2) не сохранены. Сохранить их?").arg(student_).arg(session_->variant()))) {
+    switch (askToSave(*this, windowTitle(), QStringLiteral("Ответы (%1, вариант %2) не сохранены. Сохранить их?").arg(student_, text(variantLabel(session_->variant(), session_->setting()))))) {
     case QMessageBox::Save: return chooseResultsFile();
     case QMessageBox::Discard:
         saved_ = true;

@@ -5,8 +5,9 @@
 
 namespace tochkomer {
 
-ClassResultsAccess::ClassResultsAccess(QMainWindow& window, std::function<void(QWidget&)> made)
-    : ModuleWindowAccess(window, shortcut(), ClassResultsModuleName, QStringLiteral("Итоги класса"), std::move(made))
+ClassResultsAccess::ClassResultsAccess(QMainWindow& window, ProgramMode mode, std::function<void(QWidget&)> made)
+    : ModuleWindowAccess(window, shortcut(), ClassResultsModuleName, QStringLiteral("Итоги класса"), std::move(made),
+                         mode == ProgramMode::Teacher)
 {
 }
 

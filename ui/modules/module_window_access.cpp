@@ -9,12 +9,13 @@
 namespace tochkomer {
 
 ModuleWindowAccess::ModuleWindowAccess(QMainWindow& leader, const QKeySequence& shortcut, const char* moduleName,
-                                       QString title, std::function<void(QWidget&)> made)
+                                       QString title, std::function<void(QWidget&)> made, bool reachable)
     : QObject(&leader), leader_(leader), shortcut_(shortcut, &leader), moduleName_(moduleName), title_(std::move(title)),
-      made_(std::move(made))
+      made_(std::move(made)), reachable_(reachable)
 {
     // Heard in every window of the program, not only the main one.
     shortcut_.setContext(Qt::ApplicationShortcut);
+    shortcut_.setEnabled(reachable);
     connect(&shortcut_, &QShortcut::activated, this, &ModuleWindowAccess::open);
 }
 
@@ -22,6 +23,8 @@ ModuleWindowAccess::~ModuleWindowAccess() = default;
 
 QWidget* ModuleWindowAccess::made()
 {
+    if (!reachable_)
+        return nullptr;
     if (window_)
         return window_.get();
     QString error;

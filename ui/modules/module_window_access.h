@@ -15,11 +15,12 @@ namespace tochkomer {
 // The way to a window that lives in a module: a shortcut heard in every window of the program,
 // and `open` for the menus and buttons that lead there. The module is loaded and the window made
 // when first asked for, placed beside the main window, and handed to `made`, which joins it to
-// the program's windows. A module that cannot be loaded is named in a message.
+// the program's windows. A module that cannot be loaded is named in a message. A way that is not
+// `reachable` hears no shortcut and opens nothing.
 class ModuleWindowAccess : public QObject {
 public:
     ModuleWindowAccess(QMainWindow& leader, const QKeySequence& shortcut, const char* moduleName, QString title,
-                       std::function<void(QWidget&)> made);
+                       std::function<void(QWidget&)> made, bool reachable = true);
     ~ModuleWindowAccess() override;
 
     void open();
@@ -37,6 +38,7 @@ private:
     const char* moduleName_;
     QString title_;
     std::function<void(QWidget&)> made_;
+    const bool reachable_;
     std::unique_ptr<QWidget> window_;
 };
 

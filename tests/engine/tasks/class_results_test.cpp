@@ -164,6 +164,8 @@ TEST(ClassResults, WhatAStudentEditsInTheFileIsMarkedAndTheReCheckCounts)
     const StudentResults total = recheckResults("", raised);
     EXPECT_TRUE(total.totalEditedInFile);
     EXPECT_EQ(total.points(), run.session.points());
+    EXPECT_EQ(total.totalPointsInFile, run.session.points() + 5) << "the file's own total kept beside the re-check";
+    EXPECT_EQ(total.totalOutOfInFile, run.session.maxPoints());
     EXPECT_FALSE(recheckResults("", content).totalEditedInFile);
 }
 
@@ -272,8 +274,9 @@ TEST(ClassResults, TheClassIsCountedByKindWithItsFlags)
     EXPECT_EQ(overview.hardest.front().right, 0);
     EXPECT_EQ(overview.hardest.front().attempts, 3);
 
+    EXPECT_EQ(overview.studentCount, 2) << "Анна's two files are one student";
     const std::string summary = classSummary(overview);
-    EXPECT_EQ(summary.rfind("3\u00A0ученика, средний балл " +
+    EXPECT_EQ(summary.rfind("2\u00A0ученика, 3\u00A0файла, средний результат " +
                                 std::to_string(percentOf(run.session.points(), run.session.maxPoints())) + " %, труднее всего — ",
                             0),
               0u)
@@ -281,7 +284,13 @@ TEST(ClassResults, TheClassIsCountedByKindWithItsFlags)
     EXPECT_NE(summary.find("Не прочитано: 1\u00A0файл."), std::string::npos) << summary;
 
     const std::string table = classTableCsv(overview);
-    EXPECT_EQ(table.rfind("\xEF\xBB\xBFУченик,Вариант,Заданий,Баллы,Из,Процент,", 0), 0u);
+    EXPECT_EQ(table.rfind("\xEF\xBB\xBFУченик,Вариант,Заданий,Баллы,Из,Процент,\"Оценка (5 — от 85 %, 4 — от 65 %, 3 — от 45 %, "
+                          "иначе 2)\",Время (с),Изменено в файле,Замечания,Файл\n",
+                          0),
+              0u)
+        << table;
+    // The file not read is a row of its own, with its reason.
+    EXPECT_TRUE(table.ends_with(",,,,,,,,,\"не прочитан: строка 1: это не файл результатов заданий\",\"список.csv\"\n")) << table;
     EXPECT_NE(table.find("\"Петров Борис\",17," + std::to_string(run.session.records().size()) + "," +
                          std::to_string(run.session.points()) + ","),
               std::string::npos)
@@ -413,27 +422,31 @@ TEST(ClassResults, TheHardestTasksAreThoseLeastOftenRightAndTheFlagsAreEachStude
     ASSERT_EQ(overview.hardest.size(), std::size(hardest));
     for (std::size_t i = 0; i < std::size(hardest); ++i) {
         SCOPED_TRACE("hardest task " + std::to_string(i + 1));
-        EXPECT_EQ(overview.hardest[i].text, hardest[i].text);
+        EXPECT_TRUE(overview.hardest[i].text.starts_with(hardest[i].text)) << overview.hardest[i].text;
         EXPECT_EQ(overview.hardest[i].attempts, hardest[i].attempts);
         EXPECT_EQ(overview.hardest[i].right, hardest[i].right);
     }
 
-    // Борис: 3 tasks, 2 of 6 points, 37,5 s.
-    EXPECT_NE(classTableCsv(overview).find("\"Петров Борис\",17,3,2,6,33,37.5,нет,"), std::string::npos)
+    // Борис: 3 tasks, 2 of 6 points, 33 % and so a 2, 37,5 s.
+    EXPECT_NE(classTableCsv(overview).find("\"Петров Борис\",17,3,2,6,33,2,37.5,нет,"), std::string::npos)
         << classTableCsv(overview);
     const std::string kinds = byKindCsv(overview);
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), '\n'), KindCount + 1) << kinds;
 }
 
-TEST(ClassResults, TheSummaryNamesTheFirstOfTheKindsLeastOftenRight)
+TEST(ClassResults, TheSummaryNamesTheKindsLeastOftenRightAndSaysATieIsOne)
 {
     const struct {
         const char* what;
         std::vector<std::tuple<int, int, int>> tasks;
         const char* ends;
     } cases[] = {
-        {"two kinds never right", {{1, 0, 0}, {2, 0, 0}, {3, 0, 2}}, ", труднее всего — расстояние пары."},
+        {"two kinds never right", {{1, 0, 0}, {2, 0, 0}, {3, 0, 2}},
+         ", труднее всего — расстояние пары и различающиеся точки (поровну)."},
+        {"three kinds half right each", {{1, 0, 2}, {1, 1, 0}, {3, 0, 2}, {3, 1, 1}, {5, 0, 0}, {5, 1, 2}, {6, 0, 2}},
+         ", труднее всего — расстояние пары, расстояние кода и декодирование (поровну)."},
         {"one kind half right", {{1, 0, 2}, {5, 0, 1}}, ", труднее всего — декодирование."},
+        {"one kind a little less often right", {{1, 0, 2}, {1, 1, 0}, {3, 0, 2}, {3, 1, 2}, {3, 2, 0}}, ", труднее всего — расстояние пары."},
         {"everything right", {{1, 0, 2}, {5, 0, 2}}, " %."},
     };
     for (const auto& c : cases) {
@@ -483,6 +496,109 @@ TEST(ClassResults, WindowsLineEndsReadAsTheSameFileAndRowsAfterTheTotalAreRefuse
         ASSERT_NE(fault, nullptr) << "a task after the total was taken in";
         EXPECT_NE(fault->fault.find("после строки «Итого»"), std::string::npos) << fault->fault;
     }
+}
+
+// A file of `tasks` tasks with `points` points among them.
+StudentResults scored(int points, int tasks)
+{
+    StudentResults results;
+    results.student = "Иванова Анна";
+    for (int i = 0; i < tasks; ++i) {
+        RecheckedTask task;
+        task.task = makeExercise(1, FirstLevel, 0);
+        task.verdict.points = std::min(PointsPerTask, std::max(0, points - i * PointsPerTask));
+        results.tasks.push_back(task);
+    }
+    return results;
+}
+
+// The grade follows the percent the table shows (rounded), at or above each threshold.
+TEST(ClassResults, TheGradeGoesByThePercentShownOnTheTeachersScale)
+{
+    const GradeScale school;
+    const GradeScale strict{90, 75, 50};
+    const struct {
+        int points, tasks;
+        GradeScale scale;
+        int grade;
+    } cases[] = {
+        {200, 100, school, 5}, {170, 100, school, 5}, {169, 100, school, 5} /* 84,5 % shows as 85 % */,
+        {168, 100, school, 4}, {130, 100, school, 4}, {129, 100, school, 4}, {128, 100, school, 3},
+        {90, 100, school, 3},  {89, 100, school, 3},  {88, 100, school, 2},  {0, 100, school, 2},
+        {170, 100, strict, 4}, {180, 100, strict, 5}, {149, 100, strict, 4}, {148, 100, strict, 3},
+        {99, 100, strict, 3},  {98, 100, strict, 2},
+        {0, 0, school, 0} /* nothing counted, no grade */,
+    };
+    for (const auto& c : cases) {
+        const StudentResults student = scored(c.points, c.tasks);
+        SCOPED_TRACE(std::to_string(c.points) + " of " + std::to_string(student.maxPoints()) + " on " +
+                     gradeScaleText(c.scale));
+        EXPECT_EQ(gradeOf(student, c.scale), c.grade);
+    }
+    EXPECT_EQ(gradeScaleText(strict), "5 — от 90 %, 4 — от 75 %, 3 — от 50 %, иначе 2");
+    // The saved table carries the scale it was graded on.
+    StudentResults anna = scored(150, 100);
+    anna.file = "анна.csv";
+    const std::string table = classTableCsv(classOverview({anna}, {}, strict));
+    EXPECT_NE(table.find("\"Оценка (5 — от 90 %, 4 — от 75 %, 3 — от 50 %, иначе 2)\""), std::string::npos) << table;
+    EXPECT_NE(table.find("\"Иванова Анна\",0,100,150,200,75,4,"), std::string::npos) << table;
+}
+
+// Two variants whose task `level`, 0 asks the same question, and a third whose task does not.
+std::tuple<int, int, int> variantsSharingATask(int level)
+{
+    for (int a = 1; a < 500; ++a)
+        for (int b = a + 1; b < 500; ++b)
+            if (sameQuestion(makeExercise(a, level, 0), makeExercise(b, level, 0)))
+                for (int c = 1;; ++c)
+                    if (!sameQuestion(makeExercise(a, level, 0), makeExercise(c, level, 0)))
+                        return {a, b, c};
+    ADD_FAILURE() << "no two variants of the first 500 share a task of level " << level;
+    return {1, 2, 3};
+}
+
+TEST(ClassResults, TheHardestTasksAreMergedAcrossTheVariantsThatAskThem)
+{
+    for (const int level : {1, 5}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const auto [a, b, c] = variantsSharingATask(level);
+        // The shared task: wrong in variant b, right in a (twice), so 2 of 3 right in all.
+        // Variant c's own task: wrong once.
+        const ClassOverview overview = classOverview({student("Иванова Анна", a, {{level, 0, 2}}),
+                                                      student("Петров Борис", b, {{level, 0, 0}}),
+                                                      student("Орлова Ия", a, {{level, 0, 2}}),
+                                                      student("Сидорова Вера", c, {{level, 0, 0}})},
+                                                     {});
+        ASSERT_EQ(overview.hardest.size(), 2u) << "the shared task counted apart in each variant";
+        EXPECT_EQ(overview.hardest[0].variants, std::vector<int>{c});
+        EXPECT_EQ(overview.hardest[0].attempts, 1);
+        EXPECT_EQ(overview.hardest[1].variants, (std::vector<int>{a, b}));
+        EXPECT_EQ(overview.hardest[1].attempts, 3);
+        EXPECT_EQ(overview.hardest[1].right, 2);
+        EXPECT_NE(overview.hardest[0].text, overview.hardest[1].text) << "two questions read alike";
+    }
+    EXPECT_EQ(variantsText({3}), "вариант 3");
+    EXPECT_EQ(variantsText({3, 7, 12}), "варианты 3, 7 и 12");
+}
+
+// «Семёнов Сергей» and «семенов сергей» are one student, as the register takes them: flagged
+// for the two files, counted once, and not taken for two students sharing a variant.
+TEST(ClassResults, AStudentIsOneStudentWhateverTheCaseOrYoOfTheName)
+{
+    const ClassOverview overview = classOverview({student("Семёнов Сергей", 4, {{1, 0, 2}}),
+                                                  student("семенов сергей", 4, {{1, 0, 2}}),
+                                                  student("Уваров Ульян", 5, {{1, 0, 2}}),
+                                                  student("УВАРОВ УЛЬЯН", 6, {{1, 0, 2}}),
+                                                  student("Фомина Ада", 7, {{1, 0, 2}})},
+                                                 {});
+    for (const StudentResults& each : overview.students) {
+        SCOPED_TRACE(each.student);
+        EXPECT_EQ(each.sameStudentAgain, each.student != "Фомина Ада");
+        EXPECT_FALSE(each.variantShared) << "one student's two files taken for two students";
+    }
+    EXPECT_EQ(overview.studentCount, 3);
+    EXPECT_TRUE(classSummary(overview).starts_with("3\u00A0ученика, 5\u00A0файлов, средний результат 100 %"))
+        << classSummary(overview);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cards for a lesson: one page a variant, the key after them, written off the window's thread.
+#include "support/alt_keys.h"
 #include "support/code_lab_fixture.h"
 #include "support/file_dialog_answerer.h"
 
 #include "desktop/live_label.h"
 #include "engine/tasks/exercise.h"
 #include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/task_setting.h"
 #include "cards/card_print_dialog.h"
 
 #include <QAbstractButton>
@@ -94,6 +96,46 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
     }
 }
 
+// A set for an exam carries the exam variants' own tasks and says so on every card; a set may
+// leave the key out, chosen in the dialog as on the page.
+TEST_F(Cards, AnExamSetAndASetWithoutTheKey)
+{
+    const QString examText = pdfText(cardsPdf(41, 2, {TaskSetting::Exam, true}));
+    ASSERT_FALSE(examText.isEmpty()) << "pdftotext read nothing (is poppler-utils installed?)";
+    for (const int variant : {41, 42}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        EXPECT_TRUE(examText.contains(QStringLiteral("Вариант К%1 · контрольная работа").arg(variant))) << examText.left(300).toStdString();
+        const Exercise exam = makeExercise(generatorVariant(variant, TaskSetting::Exam), 3, 0);
+        EXPECT_TRUE(examText.contains(QString::fromStdString(taskText(exam)).simplified().left(60)))
+            << "the card does not ask the exam variant's task";
+        const QString keys = examText.mid(examText.indexOf(QStringLiteral("Ответы к карточкам")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("Вариант К%1 ").arg(variant))) << keys.toStdString();
+    }
+    EXPECT_TRUE(pdfText(cardsPdf(41, 1)).contains(QStringLiteral("Вариант 41 · тренировка")));
+
+    struct Case {
+        bool withKey;
+        int pages;
+    };
+    for (const Case c : {Case{true, 7 + 2}, Case{false, 7}}) {
+        SCOPED_TRACE(c.withKey ? "with the key" : "without the key");
+        QTemporaryDir folder;
+        CardPrintDialog dialog(17);
+        part<QSpinBox>(dialog, "CardCount").setValue(7);
+        part<QAbstractButton>(dialog, "ExamCards").setChecked(true);
+        part<QAbstractButton>(dialog, "WithKey").setChecked(c.withKey);
+        const QString path = folder.filePath(QStringLiteral("карточки.pdf"));
+        ASSERT_TRUE(dialog.savePdf(path));
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray pdf = saved.readAll();
+        EXPECT_EQ(pdfPages(pdf), c.pages);
+        const QString text = pdfText(pdf);
+        EXPECT_EQ(text.contains(QStringLiteral("Ответы к карточкам")), c.withKey);
+        EXPECT_TRUE(text.contains(QStringLiteral("Вариант К17"))) << "the dialog's exam setting did not reach the cards";
+    }
+}
+
 TEST_F(Cards, CardsAreWrittenWithProgressCanBeStoppedAndSayWhereTheyWent)
 {
     QTemporaryDir folder;
@@ -101,16 +143,7 @@ TEST_F(Cards, CardsAreWrittenWithProgressCanBeStoppedAndSayWhereTheyWent)
     dialog.show();
 
     // Every Alt key of the dialog is its own.
-    QStringList keys;
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        if (const int at = button->text().indexOf(QLatin1Char('&')); at >= 0)
-            keys << button->text().mid(at + 1, 1).toLower();
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-        if (const int at = label->text().indexOf(QLatin1Char('&')); at >= 0 && label->buddy())
-            keys << label->text().mid(at + 1, 1).toLower();
-    QStringList unique = keys;
-    unique.removeDuplicates();
-    EXPECT_EQ(keys.size(), unique.size()) << keys.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(testing::sharedAltKeys(dialog).isEmpty()) << "Alt keys used twice: " << testing::sharedAltKeys(dialog).join(QLatin1Char(' ')).toStdString();
 
     part<QSpinBox>(dialog, "CardCount").setValue(12);
     const QString path = folder.filePath(QStringLiteral("карточки.pdf"));

@@ -4,11 +4,20 @@
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
 
+#include "board/dot_grid_view.h"
+#include "class_results/class_report.h"
 #include "class_results/class_results_window.h"
+#include "class_results/grade_scale_dialog.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QChartView>
 #include <QDropEvent>
 #include <QFile>
@@ -16,7 +25,9 @@
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextBrowser>
+#include <QDialog>
+#include <QLabel>
+#include <QTextDocument>
 
 namespace tochkomer {
 namespace {
@@ -44,6 +55,26 @@ QString readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool near(const QColor& colour, const QColor& wanted)
+{
+    return std::abs(colour.red() - wanted.red()) < 60 && std::abs(colour.green() - wanted.green()) < 60 &&
+           std::abs(colour.blue() - wanted.blue()) < 60;
+}
+
+int pixelsOf(const QImage& image, const QRect& where, const QColor& wanted)
+{
+    int count = 0;
+    for (int y = std::max(where.top(), 0); y <= std::min(where.bottom(), image.height() - 1); ++y)
+        for (int x = std::max(where.left(), 0); x <= std::min(where.right(), image.width() - 1); ++x)
+            count += near(image.pixelColor(x, y), wanted);
+    return count;
+}
+
+bool anyPixel(const QImage& image, const QRect& where, const QColor& wanted)
+{
+    return pixelsOf(image, where, wanted) > 0;
 }
 
 class ClassResults : public testing::CodeLab {
@@ -77,6 +108,18 @@ protected:
         EXPECT_TRUE(writeFile(folder_.filePath(QStringLiteral("заметки.txt")), "не результаты"));
         points_ = {anna.points(), boris.points(), vera.points()};
         return folder_.path();
+    }
+
+    // What a student's page says, its blocks in turn as plain text.
+    static QString pageText(const QWidget& page)
+    {
+        QStringList blocks;
+        for (const QLabel* label : page.findChildren<QLabel*>()) {
+            QTextDocument text;
+            text.setHtml(label->text());
+            blocks += text.toPlainText();
+        }
+        return blocks.join(u'\n');
     }
 
     static QString cellText(const QAbstractItemModel& model, int row, int column)
@@ -153,7 +196,7 @@ TEST_F(ClassResults, AFolderOfFilesIsReadCheckedAgainAndCounted)
     EXPECT_EQ(part<QChartView>(window, "KindChart").chart()->series().size(), 1);
 
     const QString summary = part<QLabel>(window, "ClassSummary").text();
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("3\u00A0ученика, средний балл "))) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("3\u00A0ученика, 3\u00A0файла, средний результат "))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("Не прочитано: 2\u00A0файла."))) << summary.toStdString();
 }
 
@@ -179,6 +222,16 @@ TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
     for (const QString& expected : {QStringLiteral("Итоги класса"), QStringLiteral("Сидорова Вера"), QStringLiteral("Декодирование"),
                                     QStringLiteral("Кузнецов Глеб.csv"), QStringLiteral("3 ученика")})
         EXPECT_TRUE(text.contains(expected)) << "the report has no «" << expected.toStdString() << "»";
+    // The chart on the first page is drawn, not left blank: its bars of right answers are there.
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                QStringLiteral("-l"), QStringLiteral("1"), report});
+    ASSERT_TRUE(pdftoppm.waitForFinished(60'000) && pdftoppm.exitCode() == 0) << "pdftoppm could not draw the report";
+    const QImage firstPage = QImage::fromData(pdftoppm.readAllStandardOutput(), "PPM");
+    ASSERT_FALSE(firstPage.isNull());
+    // The bars of right answers, in their green, over a good part of the page (about 3,000 pixels at
+    // 30 dpi; a chart drawn before it is laid out shows a few hundred).
+    EXPECT_GT(pixelsOf(firstPage, firstPage.rect(), QColor(0x2e, 0x7d, 0x32)), 1500) << "the report's chart is blank or shrunk";
 
     // Return on a row shows that student's tasks, with each task's explanation.
     auto& students = part<QTableView>(window, "ClassTable");
@@ -186,14 +239,14 @@ TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
     students.setFocus();
     students.setCurrentIndex(students.model()->index(vera, 0));
     QTest::keyClick(&students, Qt::Key_Return);
-    auto* shown = window.findChild<QTextBrowser*>(QStringLiteral("StudentTasksText"));
+    auto* shown = window.findChild<QDialog*>(QStringLiteral("StudentTasks"));
     ASSERT_NE(shown, nullptr) << "Return on a student showed nothing";
     const StudentResults* student = nullptr;
     for (const StudentResults& s : window.overview().students)
         if (s.student == "Сидорова Вера")
             student = &s;
     ASSERT_NE(student, nullptr);
-    const QString tasks = shown->toPlainText();
+    const QString tasks = pageText(*shown);
     EXPECT_TRUE(tasks.contains(QString::fromStdString(taskText(student->tasks.front().task))));
     EXPECT_TRUE(tasks.contains(QStringLiteral("Верно."))) << "no explanation";
     EXPECT_TRUE(tasks.contains(QStringLiteral("Пропущено. Правильный ответ:")));
@@ -262,8 +315,202 @@ TEST_F(ClassResults, DroppedFilesAreReadAndTheClassIsListedAlphabetically)
     for (int column = 0; column < table.columnCount(); ++column)
         headings += table.headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(headings, (QStringList{QStringLiteral("Ученик"), QStringLiteral("Вариант"), QStringLiteral("Заданий"),
-                                     QStringLiteral("Баллы"), QStringLiteral("Процент"), QStringLiteral("Время"),
-                                     QStringLiteral("Отметки")}));
+                                     QStringLiteral("Баллы"), QStringLiteral("Процент"), QStringLiteral("Оценка"),
+                                     QStringLiteral("Время"), QStringLiteral("Замечания")}));
+}
+
+const StudentResults& studentNamed(const ClassOverview& overview, const std::string& name)
+{
+    for (const StudentResults& student : overview.students)
+        if (student.student == name)
+            return student;
+    ADD_FAILURE() << "no " << name << " in the class";
+    return overview.students.front();
+}
+
+// The grade column, the saved table and the report follow the scale the teacher sets, and the
+// scale is kept for the next time; the dialog keeps its thresholds in order.
+TEST_F(ClassResults, TheGradeFollowsTheTeachersScaleEverywhereAndIsRemembered)
+{
+    ClassResultsWindow& window = openResults();
+    window.openPaths({classFolder()});
+    const QAbstractItemModel& table = *part<QTableView>(window, "ClassTable").model();
+    const auto gradesShown = [&](const GradeScale& scale) {
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const std::string name = cellText(table, row, ClassTableModel::Student).toStdString();
+            const int grade = gradeOf(studentNamed(window.overview(), name), scale);
+            ASSERT_GE(grade, 2) << name;
+            EXPECT_EQ(cellText(table, row, ClassTableModel::Grade), QString::number(grade)) << name;
+        }
+    };
+    EXPECT_EQ(window.overview().scale, GradeScale{}) << "the school's scale to begin with";
+    gradesShown(GradeScale{});
+
+    const GradeScale strict{95, 90, 80};
+    window.setGradeScale(strict);
+    gradesShown(strict);
+    EXPECT_EQ(rememberedGradeScale(), strict);
+    EXPECT_TRUE(table.headerData(ClassTableModel::Grade, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("5 — от 95 %, 4 — от 90 %, 3 — от 80 %, иначе 2")));
+    QTemporaryDir out;
+    ASSERT_TRUE(window.saveClassTable(out.filePath(QStringLiteral("класс.csv"))));
+    const QString csv = readFile(out.filePath(QStringLiteral("класс.csv")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("\"Оценка (5 — от 95 %, 4 — от 90 %, 3 — от 80 %, иначе 2)\""))) << csv.toStdString();
+    const StudentResults& vera = studentNamed(window.overview(), "Сидорова Вера");
+    EXPECT_TRUE(csv.contains(QStringLiteral(",%1,%2,").arg(percentOf(vera.points(), vera.maxPoints())).arg(gradeOf(vera, strict))))
+        << csv.toStdString();
+
+    // The dialog: a threshold set below the next one's stays above it.
+    GradeScaleDialog dialog(strict, &window);
+    EXPECT_EQ(dialog.scale(), strict);
+    part<QSpinBox>(dialog, "GradeFive").setValue(50);
+    part<QSpinBox>(dialog, "GradeThree").setValue(99);
+    const GradeScale set = dialog.scale();
+    EXPECT_GT(set.five, set.four);
+    EXPECT_GT(set.four, set.three);
+    EXPECT_EQ(set.five, 91);
+    EXPECT_EQ(set.three, 89);
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text().contains(QStringLiteral("Обычная")))
+            button->click();
+    EXPECT_EQ(dialog.scale(), GradeScale{}) << "«Обычная шкала» brings the school's back";
+
+    window.setGradeScale(GradeScale{});
+    EXPECT_EQ(rememberedGradeScale(), GradeScale{});
+}
+
+// A student's page: each task's glyphs drawn as the tasks window draws them after the check,
+// the dots its texts call ringed red and blue ringed so, and the file's points beside the
+// re-check's.
+TEST_F(ClassResults, AStudentsPageDrawsEachTasksGlyphsAndTheFilesPoints)
+{
+    // A run from the marking level: the first task with one dot missed and one too many.
+    ExerciseSession session(17, 2);
+    const Exercise marking = session.current();
+    ASSERT_EQ(marking.kind, ExerciseKind::DifferingDots);
+    ExerciseAnswer answer = rightAnswer(marking);
+    const int missed = int(std::find(marking.differing.begin(), marking.differing.end(), 1) - marking.differing.begin());
+    const int extra = int(std::find(marking.differing.begin(), marking.differing.end(), 0) - marking.differing.begin());
+    answer.dots[missed] = 0;
+    answer.dots[extra] = 1;
+    session.answer(answer, 20);
+    while (!session.finished())
+        session.answer(rightAnswer(session.current()), 12);
+    const QString file = folder_.filePath(QStringLiteral("Орлова Ия, вариант 17.csv"));
+    ASSERT_TRUE(writeFile(file, resultsCsv("Орлова Ия", session)));
+
+    ClassResultsWindow& window = openResults();
+    window.openPaths({classFolder(), file});
+    const auto& students = window.overview().students;
+    const auto orlova = std::find_if(students.begin(), students.end(), [](const auto& s) { return s.student == "Орлова Ия"; });
+    ASSERT_NE(orlova, students.end());
+    window.showStudent(int(orlova - students.begin()));
+    auto* page = window.findChild<QDialog*>(QStringLiteral("StudentTasks"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    const QList<DotGridView*> grids = page->findChildren<DotGridView*>(QStringLiteral("StudentTaskGlyphs"));
+    ASSERT_FALSE(grids.isEmpty()) << "the page shows no glyphs";
+
+    // The marking task: the pair's words with the differing dots ringed red, and the answer's
+    // grid with the missed dot ringed red and the extra one blue, as its explanation says.
+    DotGridView& first = *grids.front();
+    ASSERT_EQ(first.matrices().size(), 3u);
+    EXPECT_EQ(first.matrices()[0].dots, marking.font[marking.digits[0]]);
+    EXPECT_EQ(first.matrices()[0].marked, marking.differing);
+    const DotGridView::Matrix& grid = first.matrices()[2];
+    EXPECT_EQ(grid.dots, answer.dots);
+    Glyph only{};
+    only[missed] = 1;
+    EXPECT_EQ(grid.marked, only) << "the missed dot is not the one ringed red";
+    only = {};
+    only[extra] = 1;
+    EXPECT_EQ(grid.changed, only) << "the extra dot is not the one ringed blue";
+    const QImage drawn = first.grab().toImage();
+    const QRect missedDot = first.dotRect(2, missed), extraDot = first.dotRect(2, extra);
+    EXPECT_TRUE(anyPixel(drawn, missedDot, Qt::red)) << "no red ring drawn round the missed dot";
+    EXPECT_TRUE(anyPixel(drawn, extraDot.adjusted(-4, -4, 4, 4), Qt::blue)) << "no blue ring drawn round the extra dot";
+    EXPECT_FALSE(anyPixel(drawn, missedDot, Qt::blue));
+    EXPECT_FALSE(anyPixel(drawn, extraDot, Qt::red));
+    const QString text = pageText(*page);
+    EXPECT_TRUE(text.contains(QStringLiteral("Пропущена точка %1 (обведена красным)").arg(missed + 1))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Лишняя точка %1 (обведена синим)").arg(extra + 1))) << text.toStdString();
+
+    // A decoding task: the received word first, the flipped dots ringed, each word's distance.
+    const auto decoding = std::find_if(orlova->tasks.begin(), orlova->tasks.end(),
+                                       [](const RecheckedTask& task) { return task.task.kind == ExerciseKind::Decoding; });
+    ASSERT_NE(decoding, orlova->tasks.end());
+    const auto decodingGrid = std::find_if(grids.begin(), grids.end(), [](const DotGridView* view) {
+        return !view->matrices().empty() && view->matrices().front().caption == QStringLiteral("принято");
+    });
+    ASSERT_NE(decodingGrid, grids.end()) << "no decoding task's glyphs";
+    const Exercise& received = decoding->task;
+    ASSERT_EQ((*decodingGrid)->matrices().size(), 1 + received.digits.size());
+    EXPECT_EQ((*decodingGrid)->matrices().front().dots, received.received);
+    for (int dot = 0; dot < GlyphDots; ++dot)
+        EXPECT_EQ((*decodingGrid)->matrices().front().marked[dot], received.received[dot] != received.font[received.sentDigit][dot])
+            << "dot " << dot + 1;
+    page->close();
+
+    // Борис's raised points: the file's beside the re-check's, task by task and in all.
+    const StudentResults& boris = studentNamed(window.overview(), "Петров Борис");
+    const auto raised = std::find_if(boris.tasks.begin(), boris.tasks.end(),
+                                     [](const RecheckedTask& task) { return task.pointsInFile != task.verdict.points; });
+    ASSERT_NE(raised, boris.tasks.end());
+    window.showStudent(int(&boris - window.overview().students.data()));
+    QDialog* borisPage = nullptr;
+    for (QDialog* each : window.findChildren<QDialog*>(QStringLiteral("StudentTasks")))
+        if (each->isVisible())
+            borisPage = each;
+    ASSERT_NE(borisPage, nullptr);
+    const QString borisText = pageText(*borisPage);
+    EXPECT_TRUE(borisText.contains(QStringLiteral("Баллы: %1 из 2 по перепроверке, в файле — %2.")
+                                       .arg(raised->verdict.points)
+                                       .arg(raised->pointsInFile)))
+        << borisText.toStdString();
+    EXPECT_TRUE(borisText.contains(
+        QStringLiteral("в файле записано %1 из %2").arg(boris.totalPointsInFile).arg(boris.totalOutOfInFile)))
+        << borisText.toStdString();
+    borisPage->close();
+}
+
+// A report of a long class with names of one to three lines: unguarded, a row of its table runs
+// onto the next page; laid out, none does, and every student is in it.
+TEST_F(ClassResults, NoRowOfTheReportBreaksAcrossPages)
+{
+    std::vector<StudentResults> students;
+    for (int i = 0; i < 160; ++i) {
+        StudentResults student;
+        student.student = "Ученик " + std::to_string(i);
+        for (int words = 0; words < i % 4 * 4; ++words)
+            student.student += " Константинопольская-Старобогатырская";
+        student.file = std::to_string(i) + ".csv";
+        student.variant = 1 + i % 40;
+        students.push_back(student);
+    }
+    const ClassOverview overview = classOverview(students, {});
+    const QDate date(2027, 1, 3);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
+
+    QTextDocument unguarded;
+    unguarded.documentLayout()->setPaintDevice(&pdf);
+    unguarded.setPageSize(QSizeF(pdf.width(), pdf.height()));
+    unguarded.setHtml(classReportHtml(overview, date));
+    EXPECT_TRUE(firstBrokenRow(unguarded).has_value()) << "the test's class breaks no row even when nothing guards it";
+
+    QTextDocument report;
+    layOutClassReport(report, pdf, overview, date);
+    const std::optional<BrokenRow> broken = firstBrokenRow(report);
+    EXPECT_FALSE(broken.has_value()) << "table " << broken->table << ", row " << broken->row << " broken";
+    EXPECT_GT(report.pageCount(), 4);
+    const QString text = report.toPlainText();
+    for (const StudentResults& student : overview.students)
+        EXPECT_EQ(text.count(QString::fromStdString(student.student + "\n")), 1)
+            << student.student;
 }
 
 // Students at 100 %, about two thirds and 0 %: sorted by percent they stand as the numbers do

@@ -7,10 +7,13 @@
 
 #include "desktop/live_label.h"
 #include "desktop/save_question.h"
+#include "engine/common/russian_words.h"
+#include "engine/tasks/class_results.h"
 #include "engine/tasks/exercise_texts.h"
 #include "exercises/exercise_window.h"
 #include "exercises/results_model.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -331,7 +334,11 @@ TEST_F(Exercises, AFinishedRunIsListedAndSavedAsCsv)
     ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), 6);
     give(window, window.session()->current(), rightAnswer(window.session()->current()));
     QTest::mouseClick(&part<QPushButton>(window, "Next"), Qt::LeftButton);
-    QTest::mouseClick(&part<QPushButton>(window, "Skip"), Qt::LeftButton);
+    {
+        testing::MessageBoxAnswerer yes({}, QMessageBox::Yes);
+        QTest::mouseClick(&part<QPushButton>(window, "Skip"), Qt::LeftButton);
+    }
+    QTest::mouseClick(&part<QPushButton>(window, "Next"), Qt::LeftButton);
     ASSERT_TRUE(window.session()->finished());
     auto& table = part<QTableView>(window, "Results");
     EXPECT_TRUE(table.isVisible());
@@ -360,6 +367,8 @@ TEST_F(Exercises, AFinishedRunIsListedAndSavedAsCsv)
     EXPECT_EQ(csv.count(QLatin1Char('\n')), 4) << "header, two tasks, total";
     EXPECT_TRUE(csv.contains(QStringLiteral("\"Иванова Анна\",17,2,6,")));
     EXPECT_FALSE(window.hasUnsavedResults());
+    EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral("Результаты сохранены в «%1».").arg(QDir::toNativeSeparators(path))))
+        << "the save message names no file: " << spoken(window, "Total").toStdString();
 }
 
 TEST_F(Exercises, ReturnInTheLevelBoxStartsAndEachTaskStartsItsCursorAtTheFirstDot)
@@ -540,6 +549,209 @@ TEST_F(Exercises, ClosingTheProgramAsksAboutAnswersNotSaved)
     testing::MessageBoxAnswerer answerer({}, QMessageBox::Discard);
     Form1.close();
     EXPECT_FALSE(Form1.isVisible());
+}
+
+TEST_F(Exercises, SkipAsksOnceAndThenShowsTheRightAnswer)
+{
+    ExerciseWindow& window = openExercises();
+    // Before a task, a screen reader finds the task's grid by its name, not an empty table.
+    auto& words = part<DotGridView>(window, "TaskWords");
+    QAccessibleInterface* spokenGrid = QAccessible::queryAccessibleInterface(&words);
+    ASSERT_NE(spokenGrid, nullptr);
+    EXPECT_FALSE(spokenGrid->text(QAccessible::Name).isEmpty()) << "the grid has no name before «Начать»";
+
+    start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), int(ExerciseKind::DifferingDots));
+    const Exercise task = window.session()->current();
+    {
+        testing::MessageBoxAnswerer no({}, QMessageBox::No);
+        QTest::mouseClick(&part<QPushButton>(window, "Skip"), Qt::LeftButton);
+        ASSERT_EQ(no.seen.size(), 1u) << "Skip asked nothing";
+        EXPECT_EQ(no.seen[0].text, QStringLiteral("Пропустить задание? Баллы за него — 0."));
+    }
+    EXPECT_TRUE(window.session()->records().empty()) << "skipped although the student went back to the task";
+    EXPECT_TRUE(sameQuestion(window.session()->current(), task));
+
+    testing::MessageBoxAnswerer yes({}, QMessageBox::Yes);
+    QTest::mouseClick(&part<QPushButton>(window, "Skip"), Qt::LeftButton);
+    EXPECT_EQ(yes.seen.size(), 1u) << "Skip asks once";
+    ASSERT_EQ(window.session()->records().size(), 1u);
+    EXPECT_FALSE(window.session()->records()[0].answer.has_value());
+    const QString feedback = spoken(window, "Feedback");
+    EXPECT_TRUE(feedback.contains(QStringLiteral("Правильный ответ: ") + QString::fromStdString(rightAnswerText(task))))
+        << feedback.toStdString();
+    // The differing dots ringed on the answer grid, as the answer that was not given.
+    auto& grid = part<DotGridView>(window, "AnswerGrid");
+    ASSERT_EQ(grid.matrices().size(), 1u);
+    EXPECT_EQ(grid.matrices()[0].marked, task.differing);
+    auto& next = part<QPushButton>(window, "Next");
+    EXPECT_TRUE(next.isEnabled());
+    EXPECT_EQ(window.focusWidget(), &next) << "after the question the focus is not on Next";
+    EXPECT_FALSE(part<QPushButton>(window, "Skip").isEnabled());
+    QTest::mouseClick(&next, Qt::LeftButton);
+    EXPECT_FALSE(sameQuestion(window.session()->current(), task));
+}
+
+TEST_F(Exercises, ADecodingTaskMarksTheChosenChoicesRightOrWrongInWordsAndColour)
+{
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), int(ExerciseKind::Decoding));
+    auto& digits = part<QListWidget>(window, "DecodingAnswer");
+    auto& notices = part<QListWidget>(window, "NoticesAnswer");
+    struct Case {
+        bool right;
+        QString chosenEnding;
+    };
+    for (const Case c : {Case{false, QStringLiteral(" — неверно")}, Case{true, QStringLiteral(" — верно")}}) {
+        SCOPED_TRACE(c.right ? "right" : "wrong");
+        const Exercise task = window.session()->current();
+        ASSERT_EQ(task.kind, ExerciseKind::Decoding);
+        const ExerciseAnswer answer = c.right ? rightAnswer(task) : wrongAnswer(task);
+        give(window, task, answer);
+        const int noticeRow = answer.notices == 1 ? 0 : 1;
+        for (const auto& [list, chosen, rightRow] :
+             {std::tuple{&digits, answer.decodesTo, task.decodesTo}, std::tuple{&notices, noticeRow, task.noticed ? 0 : 1}}) {
+            const QString shown = list->item(chosen)->text();
+            EXPECT_TRUE(shown.startsWith(c.right ? QStringLiteral("✓ ") : QStringLiteral("✗ "))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(c.chosenEnding)) << shown.toStdString();
+            EXPECT_EQ(list->item(chosen)->foreground().color().red() > list->item(chosen)->foreground().color().green(), !c.right)
+                << "green for right, red for wrong";
+            EXPECT_TRUE(list->selectedItems().isEmpty()) << "the chosen item left white on grey";
+            if (!c.right)
+                EXPECT_EQ(list->item(rightRow)->text(), QStringLiteral("✓ ") +
+                                                            (list == &digits ? QString::fromStdString(decodingChoiceText(rightRow))
+                                                                             : QString::fromStdString(noticeChoiceText(rightRow == 0))) +
+                                                            QStringLiteral(" — правильный ответ"));
+            int marked = 0;
+            for (int row = 0; row < list->count(); ++row)
+                marked += list->item(row)->text().contains(QStringLiteral(" — "));
+            EXPECT_EQ(marked, c.right ? 1 : 2) << "only the chosen and the right choice are marked";
+        }
+        QTest::mouseClick(&part<QPushButton>(window, "Next"), Qt::LeftButton);
+    }
+    // The next task's choices read plainly again.
+    EXPECT_EQ(digits.item(0)->text(), QString::fromStdString(decodingChoiceText(0)));
+}
+
+TEST_F(Exercises, AnExamShowsNoExplanationNoRightAnswerAndNoPointsUntilItsResultsAreSaved)
+{
+    ExerciseWindow& window = openExercises();
+    auto& setting = part<QLabel>(window, "TaskSetting");
+    auto& variant = part<QLineEdit>(window, "Variant");
+    variant.setText(QStringLiteral("17"));
+    EXPECT_EQ(setting.text(), QStringLiteral("Тренировка"));
+    variant.setText(QStringLiteral("К17"));
+    EXPECT_EQ(setting.text(), QStringLiteral("Контрольная работа"));
+    EXPECT_TRUE(setting.isVisible());
+
+    start(QStringLiteral("Иванова Анна"), QStringLiteral("к17"), int(ExerciseKind::Decoding));
+    ASSERT_EQ(window.session()->setting(), TaskSetting::Exam);
+    variant.setText(QStringLiteral("5"));
+    EXPECT_EQ(setting.text(), QStringLiteral("Контрольная работа")) << "the label follows the box, not the tasks on screen";
+    const int planned = window.session()->plannedTasks();
+    bool skipped = false;
+    while (!window.session()->finished()) {
+        const Exercise task = window.session()->current();
+        SCOPED_TRACE("task " + std::to_string(window.session()->taskNumber()));
+        EXPECT_FALSE(spoken(window, "TaskText").startsWith(QStringLiteral("Похожее"))) << "an exam gives a similar task";
+        EXPECT_FALSE(spoken(window, "Progress").contains(QStringLiteral("баллы:"))) << spoken(window, "Progress").toStdString();
+        if (!skipped && task.kind == ExerciseKind::Design) {
+            skipped = true;
+            testing::MessageBoxAnswerer yes({}, QMessageBox::Yes);
+            QTest::mouseClick(&part<QPushButton>(window, "Skip"), Qt::LeftButton);
+            EXPECT_EQ(yes.seen.size(), 1u);
+            EXPECT_FALSE(spoken(window, "Feedback").contains(QStringLiteral("Правильный ответ"))) << "a skip showed the answer";
+            continue;
+        }
+        const ExerciseAnswer answer = wrongAnswer(task);
+        give(window, task, answer);
+        const QString feedback = spoken(window, "Feedback");
+        EXPECT_EQ(feedback, QStringLiteral("Ответ принят. Баллы, правильные ответы и объяснения — после сохранения результатов."));
+        EXPECT_FALSE(feedback.contains(QString::fromStdString(explanationText(task, answer, window.session()->records().back().verdict)).left(20)));
+        EXPECT_FALSE(spoken(window, "Progress").contains(QStringLiteral("баллы:"))) << spoken(window, "Progress").toStdString();
+        for (const DotGridView::Matrix& matrix : part<DotGridView>(window, "TaskWords").matrices())
+            EXPECT_EQ(matrix.marked, Glyph{}) << "the glyphs show why the answer is wrong";
+        if (task.kind == ExerciseKind::Decoding) {
+            const QString chosen = part<QListWidget>(window, "DecodingAnswer").item(answer.decodesTo)->text();
+            EXPECT_TRUE(chosen.endsWith(QStringLiteral(" — ваш ответ"))) << chosen.toStdString();
+            for (const auto* list : {&part<QListWidget>(window, "DecodingAnswer"), &part<QListWidget>(window, "NoticesAnswer")})
+                for (int row = 0; row < list->count(); ++row)
+                    EXPECT_FALSE(list->item(row)->text().contains(QStringLiteral("верно"))) << list->item(row)->text().toStdString();
+        }
+        QTest::mouseClick(&part<QPushButton>(window, "Next"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(int(window.session()->records().size()), planned) << "wrong answers in an exam brought more tasks";
+    auto& table = part<QTableView>(window, "Results");
+    EXPECT_TRUE(table.isColumnHidden(ResultsModel::Right));
+    EXPECT_TRUE(table.isColumnHidden(ResultsModel::Points));
+    const QString before = spoken(window, "Total");
+    EXPECT_FALSE(before.contains(QStringLiteral(" из "))) << before.toStdString();
+    EXPECT_TRUE(before.contains(QStringLiteral("вариант К17"))) << before.toStdString();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Иванова Анна, вариант К17.csv"));
+    testing::FileDialogAnswerer dialog(path);
+    QTest::mouseClick(&part<QPushButton>(window, "SaveResults"), Qt::LeftButton);
+    ASSERT_EQ(dialog.shown, 1);
+    EXPECT_FALSE(table.isColumnHidden(ResultsModel::Right)) << "the right answers stay hidden after saving";
+    EXPECT_FALSE(table.isColumnHidden(ResultsModel::Points));
+    const QString after = spoken(window, "Total");
+    EXPECT_TRUE(after.contains(QStringLiteral(": 0 из %1").arg(QString::fromStdString(countOf(planned * PointsPerTask, PointsGenitive)))))
+        << after.toStdString();
+    EXPECT_TRUE(after.contains(QDir::toNativeSeparators(path))) << after.toStdString();
+    EXPECT_TRUE(spoken(window, "Progress").contains(QStringLiteral("баллы: 0 из"))) << spoken(window, "Progress").toStdString();
+
+    // The file says it is an exam, and is checked again as the exam ran: no similar tasks.
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const auto content = readResultsFile(saved.readAll().toStdString());
+    ASSERT_TRUE(std::holds_alternative<ResultsFileContent>(content)) << std::get<ResultsFileFault>(content).fault;
+    const StudentResults rechecked = recheckResults("анна.csv", std::get<ResultsFileContent>(content));
+    EXPECT_EQ(rechecked.setting, TaskSetting::Exam);
+    EXPECT_TRUE(rechecked.problem.empty()) << rechecked.problem;
+    EXPECT_EQ(int(rechecked.tasks.size()), planned);
+    EXPECT_FALSE(rechecked.editedInFile());
+
+    // The class's results, opened on it as the teacher opens them, find it whole and unedited.
+    saved.close();
+    Form1.openClassResults({path});
+    QWidget* results = nullptr;
+    QString row;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            results = testing::findWindowOfClass("tochkomer::ClassResultsWindow");
+            for (const QTableView* table : results ? results->findChildren<QTableView*>() : QList<QTableView*>{})
+                for (int r = 0; table->model() && r < table->model()->rowCount(); ++r)
+                    if (table->model()->index(r, 0).data().toString() == QStringLiteral("Иванова Анна")) {
+                        QStringList cells;
+                        for (int c = 0; c < table->model()->columnCount(); ++c)
+                            cells << table->model()->index(r, c).data().toString();
+                        row = cells.join(QLatin1Char('|'));
+                        return true;
+                    }
+            return false;
+        },
+        10'000))
+        << "the class's results do not list the exam's file";
+    EXPECT_FALSE(row.contains(QStringLiteral("изменено"))) << row.toStdString();
+    EXPECT_FALSE(row.contains(QStringLiteral("не из этого варианта"))) << row.toStdString();
+    EXPECT_TRUE(row.startsWith(QStringLiteral("Иванова Анна|К17|"))) << "the class table names the exam's variant as its card does: "
+                                                                   << row.toStdString();
+}
+
+// The setting's label and an exam's longer lines leave the window its width, in both programs.
+TEST_F(Exercises, TheSettingTakesNoWidthOfItsOwn)
+{
+    for (const ProgramMode mode : {ProgramMode::Student, ProgramMode::Teacher})
+        for (const QString& variant : {QStringLiteral("17"), QStringLiteral("К17")}) {
+            SCOPED_TRACE((mode == ProgramMode::Teacher ? "teacher, " : "student, ") + variant.toStdString());
+            ExerciseWindow window(mode);
+            part<QLineEdit>(window, "StudentName").setText(QStringLiteral("Иванова Анна"));
+            part<QLineEdit>(window, "Variant").setText(variant);
+            part<QComboBox>(window, "FirstLevel").setCurrentIndex(int(ExerciseKind::DifferingDots) - 1);
+            ASSERT_TRUE(window.startSession());
+            give(window, window.session()->current(), wrongAnswer(window.session()->current()));
+            EXPECT_LE(window.minimumSizeHint().width(), 880) << "wider than the window's own size";
+        }
 }
 
 } // namespace

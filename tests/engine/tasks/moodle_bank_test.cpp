@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The question bank for Moodle, read back with a real XML parser: every question's type, name,
+// text, pictures and answers, and the points Moodle would give beside the program's own check.
+#include "engine/tasks/class_results.h"
+#include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/glyph_picture.h"
+#include "engine/tasks/moodle_bank.h"
+#include "engine/tasks/xml_text.h"
+#include "support/xml_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace tochkomer {
+namespace {
+
+using testing::XmlNode;
+
+// One cloze sub-question: "{1:MULTICHOICE:=a~b}" as weight, type and its answers, each with
+// whether it is the right one. Nothing when the syntax is broken.
+struct ClozePart {
+    int weight = 0;
+    std::string type;
+    std::vector<std::pair<std::string, bool>> answers;
+};
+
+std::optional<std::vector<ClozePart>> clozeParts(const std::string& html)
+{
+    std::vector<ClozePart> parts;
+    for (std::size_t at = html.find('{'); at != std::string::npos; at = html.find('{', at)) {
+        std::string body;
+        std::size_t i = at + 1;
+        for (; i < html.size() && html[i] != '}'; ++i) {
+            if (html[i] == '\\' && i + 1 < html.size())
+                body += html[i++]; // the escape stays, so that "\~" is not taken for a separator
+            body += html[i];
+        }
+        if (i == html.size())
+            return std::nullopt; // not closed
+        at = i + 1;
+        const auto first = body.find(':'), second = body.find(':', first + 1);
+        if (first == std::string::npos || second == std::string::npos)
+            return std::nullopt;
+        ClozePart part;
+        const std::string weight = body.substr(0, first);
+        if (weight.empty() || weight.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        part.weight = std::stoi(weight);
+        part.type = body.substr(first + 1, second - first - 1);
+        if (part.type != "NUMERICAL" && part.type != "MULTICHOICE")
+            return std::nullopt;
+        std::string answer;
+        const auto finish = [&] {
+            const bool right = !answer.empty() && answer[0] == '=';
+            std::string plain;
+            for (std::size_t k = right ? 1 : 0; k < answer.size(); ++k) {
+                if (answer[k] == '\\')
+                    ++k;
+                if (k < answer.size())
+                    plain += answer[k];
+            }
+            if (part.type == "NUMERICAL" && plain.find(':') != std::string::npos)
+                plain = plain.substr(0, plain.find(':')); // the tolerance
+            part.answers.emplace_back(plain, right);
+            answer.clear();
+        };
+        for (std::size_t k = second + 1; k < body.size(); ++k) {
+            if (body[k] == '\\') {
+                answer += body[k];
+                answer += body[++k];
+            } else if (body[k] == '~') {
+                finish();
+            } else {
+                answer += body[k];
+            }
+        }
+        finish();
+        if (std::count_if(part.answers.begin(), part.answers.end(), [](const auto& a) { return a.second; }) != 1)
+            return std::nullopt;
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+// The dots lit in each glyph of a picture: the grid's discs give each dot's place, and a lit
+// disc at a place lights that dot.
+std::vector<Glyph> glyphsInPicture(const XmlNode& svg)
+{
+    std::vector<std::pair<std::string, std::string>> places;
+    if (const XmlNode* defs = svg.child("defs"))
+        for (const auto& group : defs->children)
+            if (group->attributes["id"] == "grid")
+                for (const XmlNode* disc : group->all("circle"))
+                    places.emplace_back(disc->attributes.at("cx"), disc->attributes.at("cy"));
+    std::vector<Glyph> glyphs;
+    for (const XmlNode* group : svg.all("g")) {
+        if (group->attributes.count("class") == 0 || group->attributes.at("class") != "glyph")
+            continue;
+        Glyph glyph{};
+        for (const XmlNode* use : group->all("use")) {
+            if (use->attributes.at("xlink:href") != "#lit")
+                continue;
+            const auto place = std::find(places.begin(), places.end(), std::make_pair(use->attributes.at("x"), use->attributes.at("y")));
+            if (place != places.end())
+                glyph[std::size_t(place - places.begin())] = 1;
+        }
+        glyphs.push_back(glyph);
+    }
+    return glyphs;
+}
+
+// The words a task is asked on, in the order the windows show them.
+std::vector<Glyph> glyphsAskedOn(const Exercise& task)
+{
+    std::vector<Glyph> glyphs;
+    if (task.kind == ExerciseKind::DistancePower)
+        return glyphs;
+    if (task.kind == ExerciseKind::Decoding)
+        glyphs.push_back(task.received);
+    for (const int digit : task.digits)
+        if (task.kind != ExerciseKind::Design || digit != task.designDigit)
+            glyphs.push_back(task.font[digit]);
+    if (task.kind == ExerciseKind::Design)
+        glyphs.push_back(task.font[task.designDigit]);
+    return glyphs;
+}
+
+std::string expectedType(const Exercise& task)
+{
+    switch (task.kind) {
+    case ExerciseKind::PairDistance: return "numerical";
+    case ExerciseKind::DifferingDots:
+    case ExerciseKind::SmallCode: return "multichoice";
+    case ExerciseKind::DistancePower: return task.power == PowerQuestion::WhatItBuys ? "cloze" : "numerical";
+    case ExerciseKind::Decoding: return "cloze";
+    case ExerciseKind::Design: return "essay";
+    }
+    return {};
+}
+
+// The program's points for the decoding answer that a cloze's two choices name.
+int decodingPoints(const Exercise& task, const std::string& output, const std::string& notice)
+{
+    ExerciseAnswer answer;
+    for (int choice = 0; choice <= DecodesToTie; ++choice)
+        if (decodingChoiceText(choice) == output)
+            answer.decodesTo = choice;
+    answer.notices = notice == noticeChoiceText(true) ? 1 : notice == noticeChoiceText(false) ? 0 : -1;
+    return checkAnswer(task, answer).points;
+}
+
+// Every question of a bank checked against the task it was made from.
+void checkQuestion(const XmlNode& question, const Exercise& task)
+{
+    SCOPED_TRACE("variant " + std::to_string(task.variant) + ", level " + std::to_string(task.level));
+    const std::string type = question.attributes.at("type");
+    EXPECT_EQ(type, expectedType(task));
+    EXPECT_EQ(question.textAt({"name", "text"}),
+              "Вариант " + std::to_string(task.variant) + ", уровень " + std::to_string(task.level) + ", задание 1");
+    EXPECT_EQ(question.textAt({"defaultgrade"}), std::to_string(PointsPerTask));
+    EXPECT_FALSE(question.textAt({"generalfeedback", "text"}).empty()) << "no worked answer";
+
+    const XmlNode* text = question.child("questiontext");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->attributes.at("format"), "html");
+    const std::string html = text->textAt({"text"});
+    EXPECT_NE(html.find("<p>"), std::string::npos);
+    // The pictures: one file, named where the text shows it, with a text alternative, of the glyphs' size.
+    const std::vector<Glyph> asked = glyphsAskedOn(task);
+    const auto files = text->all("file");
+    ASSERT_EQ(files.size(), asked.empty() ? 0u : 1u);
+    if (!asked.empty()) {
+        const XmlNode& file = *files[0];
+        EXPECT_EQ(file.attributes.at("encoding"), "base64");
+        const std::string src = "src=\"@@PLUGINFILE@@/" + file.attributes.at("name") + "\"";
+        EXPECT_NE(html.find(src), std::string::npos) << "the text does not show its picture: " << html;
+        const auto alt = html.find("alt=\"");
+        EXPECT_TRUE(alt != std::string::npos && html[alt + 5] != '"') << "no text alternative: " << html;
+        const auto svgBytes = testing::fromBase64(file.text);
+        ASSERT_TRUE(svgBytes.has_value()) << "not base64";
+        const auto svg = testing::parseXml(*svgBytes);
+        ASSERT_TRUE(svg.root) << svg.error;
+        EXPECT_EQ(svg.root->name, "svg");
+        const PictureSize size = glyphPictureSize(int(asked.size()));
+        EXPECT_EQ(svg.root->attributes["width"], std::to_string(size.width));
+        EXPECT_LE(size.width, 800) << "a picture wider than a page shows its dots too small";
+        EXPECT_NE(html.find("width=\"" + std::to_string(size.width) + "\""), std::string::npos);
+        EXPECT_EQ(glyphsInPicture(*svg.root), asked) << "the picture's lit dots are not the task's words";
+    }
+
+    switch (task.kind) {
+    case ExerciseKind::PairDistance:
+    case ExerciseKind::DistancePower:
+        if (type == "numerical") {
+            const auto answers = question.all("answer");
+            ASSERT_FALSE(answers.empty());
+            EXPECT_EQ(answers[0]->attributes.at("fraction"), "100");
+            EXPECT_EQ(answers[0]->textAt({"text"}), std::to_string(task.distance));
+            EXPECT_EQ(answers[0]->textAt({"tolerance"}), "0");
+            break;
+        }
+        [[fallthrough]];
+    case ExerciseKind::Decoding: {
+        const auto parts = clozeParts(html);
+        ASSERT_TRUE(parts.has_value()) << "a cloze sub-question is not well formed: " << html;
+        ASSERT_EQ(parts->size(), 2u);
+        int weights = 0;
+        for (const ClozePart& part : *parts)
+            weights += part.weight;
+        EXPECT_EQ(weights, PointsPerTask);
+        if (task.kind == ExerciseKind::DistancePower) {
+            const auto right = [](const ClozePart& part) { return std::find_if(part.answers.begin(), part.answers.end(), [](const auto& a) { return a.second; })->first; };
+            EXPECT_EQ(right((*parts)[0]), std::to_string(task.detects));
+            EXPECT_EQ(right((*parts)[1]), std::to_string(task.corrects));
+            break;
+        }
+        // Every pair of choices earns in Moodle what the program gives that answer.
+        for (const auto& [output, outputRight] : (*parts)[0].answers)
+            for (const auto& [notice, noticeRight] : (*parts)[1].answers) {
+                const int moodle = (outputRight ? (*parts)[0].weight : 0) + (noticeRight ? (*parts)[1].weight : 0);
+                EXPECT_EQ(moodle, decodingPoints(task, output, notice)) << output << " / " << notice;
+            }
+        break;
+    }
+    case ExerciseKind::DifferingDots:
+    case ExerciseKind::SmallCode: {
+        EXPECT_EQ(question.textAt({"single"}), "true");
+        std::set<int> fractions;
+        for (const XmlNode* answer : question.all("answer")) {
+            const std::string choice = answer->textAt({"text"});
+            const auto read = answerFromText(task, choice);
+            ASSERT_TRUE(read.has_value()) << "a choice that is no answer: " << choice;
+            const int fraction = std::stoi(answer->attributes.at("fraction"));
+            EXPECT_EQ(fraction, checkAnswer(task, *read).points * 100 / PointsPerTask) << choice;
+            fractions.insert(fraction);
+        }
+        EXPECT_EQ(fractions, (std::set<int>{0, 50, 100})) << "a right, a half-right and a wrong answer to choose from";
+        break;
+    }
+    case ExerciseKind::Design: {
+        const std::string check = question.textAt({"graderinfo", "text"});
+        EXPECT_NE(check.find("не меньше " + std::to_string(task.target)), std::string::npos) << check;
+        EXPECT_NE(check.find(rightAnswerText(task)), std::string::npos) << check;
+        break;
+    }
+    }
+}
+
+TEST(MoodleBank, EveryQuestionIsItsTaskMarkedAsTheProgramMarksIt)
+{
+    MoodleBankRequest request{1, 30, {1, 2, 3, 4, 5, 6}};
+    const auto xml = moodleBankXml(request);
+    ASSERT_TRUE(xml.has_value());
+    const auto parsed = testing::parseXml(*xml);
+    ASSERT_TRUE(parsed.root) << parsed.error;
+    ASSERT_EQ(parsed.root->name, "quiz");
+    int level = 0, variant = 0;
+    std::set<std::string> ids;
+    for (const auto& question : parsed.root->children) {
+        if (question->attributes.at("type") == "category") {
+            ++level;
+            variant = request.firstVariant;
+            EXPECT_EQ(question->textAt({"category", "text"}), "$course$/Точкомер/Уровень " + std::to_string(level));
+            continue;
+        }
+        ASSERT_GE(level, 1) << "a question before the first category";
+        checkQuestion(*question, makeExercise(variant, level, 0));
+        EXPECT_TRUE(ids.insert(question->textAt({"idnumber"})).second) << "two questions share an id";
+        ++variant;
+    }
+    EXPECT_EQ(level, LastLevel);
+    EXPECT_EQ(ids.size(), 30u * LastLevel);
+    // The ids are the same every time, so that a bank imported again updates its questions.
+    EXPECT_EQ(moodleBankXml(request), xml);
+}
+
+TEST(MoodleBank, ALevelsBankHoldsOnlyItsCategoriesAndCountsItsTasks)
+{
+    std::vector<int> told;
+    const auto xml = moodleBankXml({99990, 99999, {5, 2}}, [&](int done) {
+        told.push_back(done);
+        return true;
+    });
+    ASSERT_TRUE(xml.has_value());
+    const auto parsed = testing::parseXml(*xml);
+    ASSERT_TRUE(parsed.root) << parsed.error;
+    std::vector<std::string> categories;
+    for (const auto& question : parsed.root->children)
+        if (question->attributes.at("type") == "category")
+            categories.push_back(question->textAt({"category", "text"}));
+    EXPECT_EQ(categories, (std::vector<std::string>{"$course$/Точкомер/Уровень 2", "$course$/Точкомер/Уровень 5"}));
+    EXPECT_EQ(parsed.root->children.size(), 2u + 20u);
+    ASSERT_EQ(told.size(), 20u);
+    EXPECT_EQ(told.back(), 20);
+
+    int calls = 0;
+    EXPECT_FALSE(moodleBankXml({1, 100, {1}}, [&](int) { return ++calls < 3; }).has_value()) << "a stopped bank is not written";
+    EXPECT_EQ(calls, 3);
+}
+
+TEST(MoodleBank, ARequestThatCannotBeWrittenSaysWhy)
+{
+    const struct {
+        MoodleBankRequest request;
+        const char* says; // empty: it can be written
+    } cases[] = {
+        {{1, 1, {1}}, ""},
+        {{1, 1000, {1, 2, 3, 4, 5, 6}}, ""},
+        {{1, 1001, {1, 2, 3, 4, 5, 6}}, "Это 6\u00A0006\u00A0заданий, а в одном файле помещается не больше 6\u00A0000\u00A0заданий"},
+        {{1, 3001, {1, 5}}, "Это 6\u00A0002\u00A0задания, а в одном файле помещается не больше 6\u00A0000\u00A0заданий"},
+        {{0, 5, {1}}, "Варианты бывают с 1 по 99999."},
+        {{99999, 100000, {1}}, "Варианты бывают с 1 по 99999."},
+        {{7, 6, {1}}, "Последний вариант не может быть меньше первого."},
+        {{1, 5, {}}, "Не выбрано ни одного уровня."},
+        {{1, 5, {7}}, "Нет уровня 7."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.request.firstVariant) + "–" + std::to_string(c.request.lastVariant));
+        const auto problem = moodleBankProblem(c.request);
+        if (*c.says == 0) {
+            EXPECT_FALSE(problem.has_value()) << *problem;
+        } else {
+            ASSERT_TRUE(problem.has_value());
+            EXPECT_EQ(problem->rfind(c.says, 0), 0u) << *problem;
+            EXPECT_FALSE(moodleBankXml(c.request).has_value());
+        }
+    }
+}
+
+TEST(MoodleBank, TextsSurviveXmlAndCdataWhateverTheyHold)
+{
+    for (const std::string text : {"a < b && c > \"d\" 'e'", "]]>", "x]]>y]]]>z", "]]", "<![CDATA[", "«ё»"}) {
+        SCOPED_TRACE(text);
+        const auto escaped = testing::parseXml("<t a=\"" + xmlEscaped(text) + "\">" + xmlEscaped(text) + "</t>");
+        ASSERT_TRUE(escaped.root) << escaped.error;
+        EXPECT_EQ(escaped.root->text, text);
+        EXPECT_EQ(escaped.root->attributes["a"], text);
+        const auto section = testing::parseXml("<t>" + cdata(text) + "</t>");
+        ASSERT_TRUE(section.root) << section.error;
+        EXPECT_EQ(section.root->text, text);
+    }
+    // A cloze answer holding the cloze's own signs reads back as written.
+    for (const std::string text : {"a~b", "}", "#1", "x/y", "\"q\"", "\\", "не может выбрать: несколько"}) {
+        const auto parts = clozeParts("{1:MULTICHOICE:=" + clozeLiteral(text) + "~другое}");
+        ASSERT_TRUE(parts.has_value()) << text;
+        ASSERT_EQ(parts->size(), 1u) << text;
+        ASSERT_EQ((*parts)[0].answers.size(), 2u) << text;
+        EXPECT_EQ((*parts)[0].answers[0].first, text);
+        EXPECT_TRUE((*parts)[0].answers[0].second) << text;
+    }
+}
+
+TEST(MoodleBank, EachKindSaysHowMoodleMarksIt)
+{
+    const struct {
+        ExerciseKind kind;
+        MoodleMarking marking;
+    } kinds[] = {
+        {ExerciseKind::PairDistance, MoodleMarking::AsTheProgram},  {ExerciseKind::DifferingDots, MoodleMarking::ChoosingAnAnswer},
+        {ExerciseKind::SmallCode, MoodleMarking::ChoosingAnAnswer}, {ExerciseKind::DistancePower, MoodleMarking::AsTheProgram},
+        {ExerciseKind::Decoding, MoodleMarking::AsTheProgram},      {ExerciseKind::Design, MoodleMarking::ByTheTeacher},
+    };
+    for (const auto& k : kinds) {
+        EXPECT_EQ(moodleMarking(k.kind), k.marking) << kindTitle(k.kind);
+        EXPECT_EQ(moodleMarkingText(k.kind).rfind(kindTitle(k.kind) + ": ", 0), 0u) << moodleMarkingText(k.kind);
+    }
+}
+
+} // namespace
+} // namespace tochkomer

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The question bank for Moodle, as a teacher makes it from the cards' dialog.
+#include "support/alt_keys.h"
+#include "support/code_lab_fixture.h"
+#include "support/file_dialog_answerer.h"
+
+#include "desktop/live_label.h"
+#include "cards/card_print_dialog.h"
+#include "cards/moodle_bank_dialog.h"
+#include "engine/tasks/exercise_texts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+namespace tochkomer {
+namespace {
+
+class MoodleBank : public testing::CodeLab {
+protected:
+    static QString status(MoodleBankDialog& dialog) { return part<LiveLabel>(dialog, "BankStatus").plainText(); }
+
+    // The bank's questions by type, read with Qt's XML reader.
+    static std::map<QString, int> questionTypes(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QXmlStreamReader xml(&file);
+        std::map<QString, int> types;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("question"))
+                ++types[xml.attributes().value(QStringLiteral("type")).toString()];
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return types;
+    }
+};
+
+TEST_F(MoodleBank, TheCardsDialogOpensItForTheSameVariants)
+{
+    CardPrintDialog cards(17);
+    part<QSpinBox>(cards, "CardCount").setValue(4);
+    cards.show();
+    int first = 0, last = 0;
+    QTimer::singleShot(0, [&] {
+        auto* bank = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!bank || bank->objectName() != QStringLiteral("MoodleBankDialog"))
+            return;
+        first = part<QSpinBox>(*bank, "FirstBankVariant").value();
+        last = part<QSpinBox>(*bank, "LastBankVariant").value();
+        bank->reject();
+    });
+    QTest::mouseClick(&part<QPushButton>(cards, "MoodleBank"), Qt::LeftButton);
+    EXPECT_EQ(first, 17) << "no bank dialog, or another first variant";
+    EXPECT_EQ(last, 20);
+}
+
+TEST_F(MoodleBank, ChosenVariantsAndLevelsAreSavedWholeWithTheirExtension)
+{
+    QTemporaryDir folder;
+    MoodleBankDialog dialog(1, 5);
+    dialog.show();
+    for (int level : {2, 3, 4, 6})
+        part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level).toUtf8().constData()).setChecked(false);
+    EXPECT_EQ(status(dialog), QStringLiteral("В файле будет 10\u00A0вопросов."));
+    const QString marking = part<QLabel>(dialog, "BankMarking").text();
+    for (int level : {1, 5})
+        EXPECT_TRUE(marking.contains(QString::fromStdString(kindTitle(kindOfLevel(level)) + ": "))) << marking.toStdString();
+    EXPECT_EQ(marking.count(QLatin1Char('\n')), 1) << "one line for each of the two kinds chosen";
+
+    // A name typed without an extension gets the filter's.
+    {
+        testing::FileDialogAnswerer answerer(folder.filePath(QStringLiteral("урок")));
+        QTest::mouseClick(&part<QPushButton>(dialog, "SaveBank"), Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    const QString path = folder.filePath(QStringLiteral("урок.xml"));
+    EXPECT_TRUE(status(dialog).contains(QDir::toNativeSeparators(path))) << status(dialog).toStdString();
+    const auto types = questionTypes(path);
+    EXPECT_EQ(types.at(QStringLiteral("category")), 2);
+    int questions = 0;
+    for (const auto& [type, count] : types)
+        questions += type == QStringLiteral("category") ? 0 : count;
+    EXPECT_EQ(questions, 10);
+
+    // A folder that does not exist: said, and nothing written.
+    const QString nowhere = folder.filePath(QStringLiteral("нет/урок.xml"));
+    dialog.startSaving(nowhere);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    EXPECT_TRUE(status(dialog).startsWith(QStringLiteral("Не удалось сохранить"))) << status(dialog).toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST_F(MoodleBank, ARangeTooLargeIsRefusedAndALongOneCanBeStopped)
+{
+    QTemporaryDir folder;
+    MoodleBankDialog dialog(1, 1001);
+    dialog.show();
+    EXPECT_FALSE(part<QPushButton>(dialog, "SaveBank").isEnabled());
+    EXPECT_TRUE(status(dialog).startsWith(QStringLiteral("Это 6\u00A0006\u00A0заданий"))) << status(dialog).toStdString();
+    const QString refused = folder.filePath(QStringLiteral("много.xml"));
+    dialog.startSaving(refused);
+    EXPECT_FALSE(dialog.writing());
+    EXPECT_FALSE(QFile::exists(refused));
+
+    part<QSpinBox>(dialog, "LastBankVariant").setValue(1000);
+    EXPECT_TRUE(part<QPushButton>(dialog, "SaveBank").isEnabled());
+    const QString stopped = folder.filePath(QStringLiteral("остановлено.xml"));
+    dialog.startSaving(stopped);
+    EXPECT_TRUE(part<QProgressBar>(dialog, "BankProgress").isVisible());
+    QTest::mouseClick(&part<QPushButton>(dialog, "StopBank"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    EXPECT_FALSE(QFile::exists(stopped));
+    EXPECT_TRUE(status(dialog).contains(QStringLiteral("остановлена"))) << status(dialog).toStdString();
+}
+
+TEST_F(MoodleBank, EveryAltKeyOfTheDialogIsItsOwn)
+{
+    MoodleBankDialog dialog(1, 30);
+    EXPECT_TRUE(testing::sharedAltKeys(dialog).isEmpty()) << "Alt keys used twice: " << testing::sharedAltKeys(dialog).join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
+} // namespace tochkomer
