@@ -556,12 +556,12 @@ TEST_F(ClassResults, SortedByPercentTheRowsGoByNumberAndReturnShowsThatRowsStude
         view.setFocus();
         view.setCurrentIndex(view.model()->index(row, ClassTableModel::Percent));
         QTest::keyClick(&view, Qt::Key_Return);
-        auto* shown = window.findChild<QTextBrowser*>(QStringLiteral("StudentTasksText"));
+        auto* shown = window.findChild<QDialog*>(QStringLiteral("StudentTasks"));
         ASSERT_NE(shown, nullptr) << "Return on a student showed nothing";
-        EXPECT_EQ(shown->window()->windowTitle(), QStringLiteral("Задания ученика — ") + name);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Задания ученика — ") + name);
         const bool allSkipped = name == QStringLiteral("Алексеев Ян");
-        EXPECT_EQ(shown->toPlainText().contains(QStringLiteral("Верно.")), !allSkipped) << "another student's tasks";
-        shown->window()->close();
+        EXPECT_EQ(pageText(*shown).contains(QStringLiteral("Верно.")), !allSkipped) << "another student's tasks";
+        shown->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -109,8 +109,8 @@ TEST_F(Modules, AMissingModuleIsNamedAndTheRestWorksThenTheBuiltOneOpens)
     EXPECT_TRUE(cardsShown) << "the built cards module showed no dialog";
 }
 
-// Each module's window, opened by its shortcut, comes up whole on the screen, active, and goes
-// down and comes back with the main window, as the program's own windows do.
+// Each module's window, opened by its shortcut, comes up whole on the 1024×600 screen the tests
+// run on, active, and goes down and comes back with the main window, as the program's own do.
 TEST_F(Modules, AModulesWindowOpensWholeActiveAndGoesDownWithTheMainWindow)
 {
     searchOnly(QStringLiteral(TOCHKOMER_MODULES_BUILT));
