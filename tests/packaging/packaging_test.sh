@@ -154,14 +154,15 @@ finds_modules() { # root
   strings -e l "$1/usr/bin/tochkomer" | grep -qx "../lib/$(gcc -print-multiarch)/tochkomer"
 }
 check "the packaged program looks for its modules where the package puts them" finds_modules "$work/root"
-# And loads one from there: given a results file, it opens the class's results, a module. Qt's
-# plugin log names each library it loads; the program is ended once it has, or after 30 s.
+# And loads one from there: the teacher's program given a results file opens the class's results,
+# a module. Qt's plugin log names each library it loads; the program is ended once it has, or
+# after 30 s.
 loads_module() { # root
   local log=$work/module-load.log loaded="\"$1/$module_dir/libtochkomer_class_results.so\" loaded library" pid
   mkdir -p "$work/module-home"
   printf 'x\n' >"$work/module-load.csv"
   env -u LANG -u LANGUAGE LC_ALL=C HOME="$work/module-home" QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 \
-    "$1/usr/bin/tochkomer" "$work/module-load.csv" >"$log" 2>&1 &
+    "$1/usr/bin/tochkomer" --teacher "$work/module-load.csv" >"$log" 2>&1 &
   pid=$!
   for _ in $(seq 300); do
     grep -qF "$loaded" "$log" && break
