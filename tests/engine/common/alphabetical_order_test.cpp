@@ -23,8 +23,8 @@ std::string joined(const std::vector<std::string>& names)
 
 TEST(AlphabeticalOrder, NamesStandAsInAClassRegisterWhateverTheirCase)
 {
-    const std::vector<std::string> expected = {"adams",  "Baker", "Абрамов", "егоров",  "Ёлкин", "Ершов",
-                                               "Рыбин",  "рябов", "савин",   "яблоков", "Ясин"};
+    const std::vector<std::string> expected = {"adams", "Baker",  "clark", "Dale",    "Абрамов", "егоров", "Ёлкин",
+                                               "Ершов", "Рыбин",  "рябов", "савин",   "яблоков", "Ясин"};
     std::vector<std::string> names = expected;
     std::reverse(names.begin(), names.end());
     std::stable_sort(names.begin(), names.end(),
