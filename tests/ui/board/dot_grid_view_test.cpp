@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An editable dot grid at the keyboard: the cursor's frame is drawn around the cursor's dot, and
-// the grid is painted again each time the cursor moves or goes back to the start.
+// the grid is painted again each time the cursor moves or goes back to the start; in a window,
+// it grows with the window.
 #include "board/dot_grid_view.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +82,26 @@ TEST(DotGridView, TheCursorIsFramedAtItsDotAndRepaintedAsItMoves)
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }))
         << "the cursor went back, the old picture left on the screen";
     EXPECT_GT(pixelsOf(view, around(0, 0), frame), 0) << "no cursor frame at the first dot after going back";
+}
+
+// In a window with other parts, the grid takes the room the window is given, and its dots grow
+// with it.
+TEST(DotGridView, TheGridTakesTheWindowsRoomAndItsDotsGrow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new DotGridView(true);
+    view->setMatrices({{Glyphs[0], {}, QStringLiteral("0"), QStringLiteral("цифра 0")},
+                       {Glyphs[1], {}, QStringLiteral("1"), QStringLiteral("цифра 1")}});
+    layout->addWidget(view);
+    layout->addWidget(new QLabel(QStringLiteral("Подпись")));
+    window.resize(window.sizeHint());
+    window.show();
+    const int smallPitch = view->dotCentre(0, 1).x() - view->dotCentre(0, 0).x();
+    window.resize(1000, 800);
+    QCoreApplication::processEvents();
+    EXPECT_GT(view->height(), 800 * 8 / 10) << "the grid left the window's room to the label: " << view->height();
+    EXPECT_GT(view->dotCentre(0, 1).x() - view->dotCentre(0, 0).x(), smallPitch) << "the dots kept their size";
 }
 
 } // namespace
