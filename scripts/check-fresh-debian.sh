@@ -66,6 +66,9 @@ as_student scripts/run.sh >"$log" 2>&1 || run_status=$?
 tail -1 "$log"
 [ "$run_status" -eq 1 ] && tail -1 "$log" | grep -q '^run: no display' ||
   { echo "check-fresh-debian: scripts/run.sh ended with $run_status"; exit 1; }
+# The run set holds no X server: the README's line installs it before xvfb-run.
+as_student "sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb xauth" >>"$log" 2>&1 ||
+  { echo "check-fresh-debian: xvfb did not install"; exit 1; }
 run_status=0
 as_student "xvfb-run -a bash -c 'timeout 20 scripts/run.sh'" >>"$log" 2>&1 || run_status=$?
 [ "$run_status" -eq 124 ] || { echo "check-fresh-debian: the program did not stay up under Xvfb (status $run_status)"; exit 1; }

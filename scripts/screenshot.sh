@@ -38,12 +38,12 @@ echo "wrote docs/screenshot.png"
 # With no window manager nothing gives the window the focus, and shortcuts need an active window.
 xdotool windowfocus --sync "$(xwininfo -root -tree | grep '"Точкомер"' | awk '{print $1}')"
 xdotool key ctrl+l
-window "Лаборатория кода — новый шрифт" >/dev/null
+window "Лаборатория кода — шрифт программы" >/dev/null
 sleep 0.5
 # From the code words on to the received word; its dot in row 3, column 5 is where 8 and 6 part.
 xdotool key Tab Tab Tab Tab Tab Tab Down Down Right Right Right Right space
 sleep 0.5
-lab=$(xwininfo -root -tree | grep '"Лаборатория кода — новый шрифт"' | awk '{print $1}')
+lab=$(xwininfo -root -tree | grep '"Лаборатория кода — шрифт программы"' | awk '{print $1}')
 import -window "$lab" "$root/docs/code-lab.png"
 echo "wrote docs/code-lab.png"
 
@@ -93,7 +93,7 @@ echo "wrote docs/exercises.png"
 cards=$(mktemp -d)
 xdotool key alt+Cyrillic_ka
 sleep 1
-xdotool key alt+p # "Сохранить в PDF…"
+xdotool key alt+Cyrillic_es # "Сохранить в PDF…"
 sleep 1
 xdotool key ctrl+a
 xdotool type --delay 20 "$cards/cards.pdf"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of ui/ stand in layers: desktop/ at the bottom, board/ and modules/ (the interfaces
 # of the windows loaded when first asked for) on it, each window's own folder (lab/, …) on those, and the two main windows in ui/ itself on top. engine/ stands in
-# layers too: common/ at the bottom, walk/ on it, code/ on that, tasks/ and channel/ side by side
+# layers too: common/ at the bottom, walk/ and tables/ (spreadsheets) on it, code/ on those, tasks/ and channel/ side by side
 # on top; its includes name their folder ("engine/walk/glyphs.h"). A file includes from its own
 # folder and the layers below it, never from above or from a sibling's folder; engine/ includes
 # nothing of ui/ or app/ and no Qt at all. Prints every include that breaks this, and fails if
@@ -14,7 +14,7 @@ cd "$root"
 engine_rank() { # the layer of a folder under engine/; empty for one it does not know
     case $1 in
         common) echo 0 ;;
-        walk) echo 1 ;;
+        walk|tables) echo 1 ;;
         code) echo 2 ;;
         tasks|channel) echo 3 ;;
     esac

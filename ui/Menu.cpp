@@ -18,6 +18,11 @@ namespace {
 
 constexpr QSize DesignOuterSize(646, 364);
 
+QString initialStatus()
+{
+    return QStringLiteral("Расстояние между данными элементами 0       Минимальрое расстояние неопределено");
+}
+
 void setupButton(QPushButton& button, QWidget& parent, const char* name, const QString& caption, QRect geometry,
                  const QString& spokenName)
 {
@@ -62,7 +67,12 @@ TForm1::TForm1(ProgramMode mode, QWidget* parent)
           connect(&lab, &CodeLabWindow::channelAsked, &channel_, &ChannelAccess::openWithLabFont);
           connect(&lab, &CodeLabWindow::fontChanged, &channel_, &ChannelAccess::labFontChanged);
           connect(&lab, &CodeLabWindow::exercisesAsked, &exercises_, &ExerciseAccess::open);
-      })
+      }),
+      presentation_(*this, state_, {{&Button1, &Button2, &Button3}, [this] { restartWalk(); }},
+                    [this](QWidget& presentation) {
+                        minimiseTogether_.addCompanion(presentation);
+                        returnActivation_.watch(presentation);
+                    })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Точкомер"));
@@ -94,7 +104,7 @@ TForm1::TForm1(ProgramMode mode, QWidget* parent)
     Label1.setParent(&board_);
     Label1.setAutoFillBackground(true);
     Label1.move(104, 280);
-    Label1.showStatus(QStringLiteral("Расстояние между данными элементами 0       Минимальрое расстояние неопределено"));
+    Label1.showStatus(initialStatus());
 
     File1.setObjectName(QStringLiteral("File1"));
     N1.setObjectName(QStringLiteral("N1"));
@@ -119,6 +129,8 @@ TForm1::TForm1(ProgramMode mode, QWidget* parent)
     if (mode == ProgramMode::Teacher)
         codeLab_.addBoardMenuItem(QStringLiteral("Итоги класса…"), ClassResultsAccess::shortcut(),
                                   [this] { classResults_.open(); });
+    codeLab_.addBoardMenuItem(QStringLiteral("Показ для класса…"), PresentationAccess::shortcut(),
+                              [this] { presentation_.open(); });
     Button1.setFocus();
 
     FormCreate();
@@ -141,6 +153,19 @@ void TForm1::showBoard()
 {
     board_.repaintBoard();
     board_.setAccessibleDescription(boardDescription(state_));
+    presentation_.walkChanged();
+}
+
+void TForm1::restartWalk()
+{
+    FormCreate();
+    for (QPushButton* step : {&Button1, &Button2, &Button3})
+        step->setEnabled(true);
+    // After the walk the focus was parked on the board; it goes back where the window opened with it.
+    if (focusWidget() == &board_ || !focusWidget())
+        Button1.setFocus();
+    Label1.showStatus(initialStatus());
+    showBoard();
 }
 
 void TForm1::Button1Click()

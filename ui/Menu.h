@@ -7,12 +7,14 @@
 #include "exercises/exercise_access.h"
 #include "engine/walk/comparison_state.h"
 #include "desktop/button_mnemonics.h"
+#include "desktop/layout_twin_keys.h"
 #include "desktop/minimise_together.h"
 #include "desktop/outer_size_fitter.h"
 #include "desktop/return_activation.h"
 #include "desktop/status_label.h"
 #include "engine/walk/engine_output.h"
 #include "lab/code_lab_access.h"
+#include "presentation/presentation_access.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -50,6 +52,10 @@ private:
     void N1Click();
     void N2Click();
 
+    // The walk from its beginning again, as the window opened: asked for by the walk shown to a
+    // class, which has no walk of its own.
+    void restartWalk();
+
     // Brings the board up to date at once, on screen and for a screen reader, after a step.
     void showBoard();
 
@@ -71,12 +77,14 @@ private:
     TForm2* Form2 = nullptr;
     OuterSizeFitter outerSize_;
     ButtonMnemonics mnemonics_;
+    LayoutTwinKeys layoutTwinKeys_;
     MinimiseTogether minimiseTogether_;
     ReturnActivation returnActivation_;
     ChannelAccess channel_;
     ClassResultsAccess classResults_;
     ExerciseAccess exercises_;
     CodeLabAccess codeLab_;
+    PresentationAccess presentation_;
 };
 
 } // namespace tochkomer

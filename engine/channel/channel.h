@@ -75,6 +75,7 @@ struct ChannelRun {
     double flipProbability = 0.01; // 0 to 0.5
     std::uint64_t words = 100'000;  // 1 to MaxChannelWords
     std::uint64_t seed = 1;
+    bool operator==(const ChannelRun&) const = default;
 };
 inline constexpr std::uint64_t MaxChannelWords = 10'000'000;
 

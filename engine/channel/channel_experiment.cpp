@@ -26,7 +26,7 @@ std::optional<std::vector<FontResult>> runExperiment(const std::vector<Experimen
 
     std::vector<FontResult> results;
     for (const ExperimentFont& font : fonts) {
-        FontResult result{font.name, font.code, font.census, {}, {}, {}};
+        FontResult result{font.name, font.code, font.census, {}, {}, {}, {}, {}};
         auto tally = simulateChannel(font.code, run, samples, reporting(before));
         if (!tally)
             return std::nullopt;

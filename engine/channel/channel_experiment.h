@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/channel/channel.h"
-#include "engine/channel/decoding_census.h"
+#include "engine/channel/census_estimate.h"
 
 #include <functional>
 #include <memory>
@@ -35,6 +35,8 @@ struct FontResult {
     ChannelTally tally;                            // at the chosen p
     std::optional<OutcomeRates> exact;             // at the chosen p, when the census is taken
     std::vector<CurvePoint> curve;
+    std::shared_ptr<const CensusEstimate> estimate; // for the estimated curves meanwhile
+    std::optional<RateEstimate> estimated;         // at the chosen p, from the estimate
 };
 
 // The p values of the chart's simulated points.

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace tochkomer {
 
@@ -24,10 +26,43 @@ struct DecodingCensus {
 // once. Dots that no word tells apart (lit in all or none) only add to every distance, and are
 // counted by a binomial. The work is the product over the other classes of (size + 1): about
 // 3.5e7 received words for the program's font, 2^35 when every dot is a class of its own.
-// `progress` hears the share done now and then; returning false stops the count, and then
-// there is no census.
+//
+// The received words are dealt out in parts to every core. A count that is stopped keeps the
+// parts it has finished, and goes on from there when run again.
+class CensusCount {
+public:
+    // `highestWeight` below the code's length counts only the patterns of up to that many
+    // flipped dots, and visits only the received words that near to some code word: the
+    // patterns of greater weight are then left at zero.
+    explicit CensusCount(const CodeBook& code, int highestWeight = GlyphDots);
+    ~CensusCount();
+    CensusCount(const CensusCount&) = delete;
+    CensusCount& operator=(const CensusCount&) = delete;
+
+    // Counts on `threads` threads (0: one per core, `coreCount`) until done, or until `progress`, which
+    // hears the share done after each part the calling thread counts, returns false; true when
+    // done. The parts begun are finished first: a few milliseconds.
+    bool run(const std::function<bool(double done)>& progress = {}, int threads = 0);
+    double done() const;
+    bool finished() const;
+    // The census, once finished.
+    std::optional<DecodingCensus> census() const;
+
+    struct Work; // the classes, the parts and their sums, in the source
+
+private:
+    std::unique_ptr<Work> work_;
+};
+
+// The census whole, or nothing for a code too long or a count stopped by `progress`.
 std::optional<DecodingCensus> takeDecodingCensus(const CodeBook& code,
                                                  const std::function<bool(double done)>& progress = {});
+
+// The cores the counts share their work among: those this program may run on.
+int coreCount();
+
+// The sizes of the code's classes of dots, those no word tells apart among them.
+std::vector<int> dotClassSizes(const CodeBook& code);
 
 // The number of received words the census visits for this code.
 double censusWork(const CodeBook& code);
@@ -37,5 +72,8 @@ double censusWork(const CodeBook& code);
 // before it must.
 using OutcomeRates = std::array<double, OutcomeCount>;
 OutcomeRates exactRates(const DecodingCensus& census, double p);
+
+// The chance of one given pattern of w flipped dots out of n: p^w (1 - p)^(n - w).
+double patternChance(int n, int w, double p);
 
 } // namespace tochkomer

@@ -32,13 +32,17 @@ std::vector<int> numbersIn(const std::string& text)
     return numbers;
 }
 
+// Dots are named by row and column, "3.2": two numbers a dot.
 std::optional<Glyph> dotsFrom(const std::vector<int>& numbers, std::size_t from)
 {
+    if ((numbers.size() - from) % 2 != 0)
+        return std::nullopt;
     Glyph dots{};
-    for (std::size_t i = from; i < numbers.size(); ++i) {
-        if (numbers[i] < 1 || numbers[i] > GlyphDots)
+    for (std::size_t i = from; i + 1 < numbers.size(); i += 2) {
+        const int row = numbers[i], column = numbers[i + 1];
+        if (row < 1 || row > GlyphRows || column < 1 || column > GlyphColumns)
             return std::nullopt;
-        dots[std::size_t(numbers[i] - 1)] = 1;
+        dots[std::size_t(dotIndex(row - 1, column - 1) - 1)] = 1;
     }
     return dots;
 }
@@ -348,7 +352,7 @@ std::string taskOutcomeName(TaskOutcome outcome)
 {
     switch (outcome) {
     case TaskOutcome::Right: return "Верно";
-    case TaskOutcome::Half: return "Отчасти верно";
+    case TaskOutcome::Half: return "Частично верно";
     case TaskOutcome::Wrong: return "Неверно";
     case TaskOutcome::Skipped: return "Пропущено";
     }
@@ -431,7 +435,7 @@ std::string unreadReason(const UnreadFile& file)
 std::string byKindCsv(const ClassOverview& overview)
 {
     std::string csv = "\xEF\xBB\xBF";
-    csv += "Вид задания,Верно,Отчасти верно,Неверно,Пропущено\n";
+    csv += "Вид задания,Верно,Частично верно,Неверно,Пропущено\n";
     for (int kind = 0; kind < KindCount; ++kind) {
         const auto& counts = overview.byKind[std::size_t(kind)];
         csv += csvField(kindTitle(ExerciseKind(kind + 1)));

@@ -9,10 +9,15 @@ namespace tochkomer {
 
 namespace {
 
-constexpr NumberForms Stands{"стоит", "стоят", "стоят"};
+// Inside a formula or a figure a line must not break: no-break spaces (U+00A0) around its signs,
+// and a word joiner (U+2060) after a dash, after which a line may otherwise break.
+constexpr char DIs[] = "d\u00A0=\u00A0";         // "d = 5"
+constexpr char DLessOne[] = "d\u00A0−\u00A01"; // "d − 1"
 constexpr NumberForms Missed{"Пропущена", "Пропущены", "Пропущены"};
 constexpr NumberForms Extra{"Лишняя", "Лишние", "Лишние"};
 constexpr NumberForms Ringed{"обведена", "обведены", "обведены"};
+constexpr NumberForms ExtraPairs{"лишняя", "лишние", "лишние"};
+constexpr NumberForms MissedPairs{"пропущена", "пропущены", "пропущены"};
 
 std::string digitList(const std::vector<int>& digits)
 {
@@ -29,6 +34,8 @@ std::vector<std::string> pairNames(const std::vector<DigitPair>& pairs)
         items.push_back(pairText(pair));
     return items;
 }
+
+
 
 std::string pairsText(const std::vector<DigitPair>& pairs)
 {
@@ -56,12 +63,28 @@ bool fontChanged(const Exercise& task)
     return false;
 }
 
-// "всегда обнаруживает до 5 ошибок", "не обнаруживает наверняка ни одной ошибки".
-std::string upToErrors(const char* verb, int n)
+// "всегда обнаруживает не более 5 ошибок", "не гарантирует обнаружения даже одной ошибки".
+std::string upToErrors(const char* verb, const char* noun, int n)
 {
     if (n == 0)
-        return std::string("не ") + verb + " наверняка ни одной ошибки";
-    return std::string("всегда ") + verb + " до " + countOf(n, ErrorsGenitive);
+        return std::string("не гарантирует ") + noun + " даже одной ошибки";
+    return std::string("всегда ") + verb + " не более " + countOf(n, ErrorsGenitive);
+}
+
+// The pairs of `these` that `those` lacks.
+std::vector<DigitPair> pairsMissingFrom(const std::vector<DigitPair>& these, const std::vector<DigitPair>& those)
+{
+    std::vector<DigitPair> missing;
+    for (const DigitPair pair : these)
+        if (std::find(those.begin(), those.end(), pair) == those.end())
+            missing.push_back(pair);
+    return missing;
+}
+
+// "лишняя 0–7", "пропущены 1–4 и 2–8".
+std::string pairsVerdict(const NumberForms& label, const std::vector<DigitPair>& pairs)
+{
+    return formFor(static_cast<long long>(pairs.size()), label) + std::string(" ") + listed(pairNames(pairs));
 }
 
 std::string smallCodeExplanation(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict)
@@ -70,20 +93,33 @@ std::string smallCodeExplanation(const Exercise& task, const ExerciseAnswer& ans
     for (std::size_t a = 0; a < task.digits.size(); ++a)
         for (std::size_t b = a + 1; b < task.digits.size(); ++b) {
             const DigitPair pair{task.digits[a], task.digits[b]};
-            distances.push_back(pairText(pair) + ": " +
+            distances.push_back(pairText(pair) + ":\u00A0" +
                                 std::to_string(wordDistance(task.font[pair.first], task.font[pair.second])));
         }
     std::string joined;
     for (const std::string& item : distances)
         joined += (joined.empty() ? "" : "; ") + item;
     const int closest = int(task.closest.size());
-    std::string text = "Расстояния между парами: " + joined + ". Расстояние кода — наименьшее из них: d = " +
-                       std::to_string(task.distance) + ". На этом расстоянии " + formFor(closest, Stands) + " " +
-                       pairsText(task.closest) + ".";
-    if (!verdict.distanceRight)
-        text += " Вы назвали d = " + std::to_string(answer.number) + ".";
-    else if (!verdict.pairsRight)
-        text += answer.pairs.empty() ? " d найдено верно, но пары не отмечены." : " d найдено верно, но пары отмечены не те.";
+    std::string text = "Расстояния между парами: " + joined + ". Расстояние кода — наименьшее из них: " + DIs +
+                       std::to_string(task.distance) + ". Такое расстояние — у " + (closest == 1 ? "пары " : "пар ") +
+                       listed(pairNames(task.closest)) + ".";
+    if (!verdict.distanceRight) {
+        text += " Вы назвали " + (DIs + std::to_string(answer.number)) + ".";
+    } else if (!verdict.pairsRight) {
+        if (answer.pairs.empty()) {
+            text += " Расстояние d найдено верно, но пары не отмечены.";
+        } else {
+            std::vector<std::string> faults;
+            if (const auto extra = pairsMissingFrom(answer.pairs, task.closest); !extra.empty())
+                faults.push_back(pairsVerdict(ExtraPairs, extra));
+            if (const auto missed = pairsMissingFrom(task.closest, answer.pairs); !missed.empty())
+                faults.push_back(pairsVerdict(MissedPairs, missed));
+            std::string joinedFaults;
+            for (const std::string& fault : faults)
+                joinedFaults += (joinedFaults.empty() ? "" : "; ") + fault;
+            text += " Расстояние d найдено верно, но отмечены не те пары: " + joinedFaults + ".";
+        }
+    }
     return text;
 }
 
@@ -115,20 +151,18 @@ std::string decodingExplanation(const Exercise& task)
 
 } // namespace
 
-std::vector<std::string> dotNumbers(const Glyph& dots, DotNaming naming)
+std::vector<std::string> dotNumbers(const Glyph& dots)
 {
     std::vector<std::string> numbers;
     for (int dot = 0; dot < GlyphDots; ++dot)
         if (dots[dot])
-            numbers.push_back(naming == DotNaming::Numbers ? std::to_string(dot + 1)
-                                                           : std::to_string(rowOf(dot + 1) + 1) + "." +
-                                                                 std::to_string(columnOf(dot + 1) + 1));
+            numbers.push_back(std::to_string(rowOf(dot + 1) + 1) + "." + std::to_string(columnOf(dot + 1) + 1));
     return numbers;
 }
 
-std::string dotsText(const Glyph& dots, DotNaming naming)
+std::string dotsText(const Glyph& dots)
 {
-    return labelledList(dotNumbers(dots, naming), Dots, "ни одной точки");
+    return labelledList(dotNumbers(dots), Dots, "ни одной точки");
 }
 
 std::string litDotsText(const Glyph& dots)
@@ -141,13 +175,14 @@ std::string litDotsText(const Glyph& dots)
 
 std::string pairText(DigitPair pair)
 {
-    return std::to_string(pair.first) + "–" + std::to_string(pair.second);
+    // A line may break after a dash; the word joiner (U+2060) keeps "6–9" whole.
+    return std::to_string(pair.first) + "–\u2060" + std::to_string(pair.second);
 }
 
 std::string kindTitle(ExerciseKind kind)
 {
     switch (kind) {
-    case ExerciseKind::PairDistance: return "Расстояние пары";
+    case ExerciseKind::PairDistance: return "Расстояние между двумя цифрами";
     case ExerciseKind::DifferingDots: return "Различающиеся точки";
     case ExerciseKind::SmallCode: return "Расстояние кода";
     case ExerciseKind::DistancePower: return "Что даёт расстояние";
@@ -174,17 +209,17 @@ std::string taskText(const Exercise& task)
     case ExerciseKind::SmallCode:
         return "Код состоит из цифр " + digitList(task.digits) +
                (fontChanged(task) ? " (некоторые точки изменены)" : "") +
-               ". Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.";
+               ". Найдите кодовое расстояние d и все пары цифр, расстояние между которыми равно d.";
     case ExerciseKind::DistancePower:
         switch (task.power) {
         case PowerQuestion::WhatItBuys:
-            return "Кодовое расстояние d = " + std::to_string(task.givenDistance) +
+            return std::string("Кодовое расстояние ") + DIs + std::to_string(task.givenDistance) +
                    ". Сколько ошибок такой код всегда обнаруживает? Сколько всегда исправляет?";
         case PowerQuestion::LeastToDetect:
-            return "Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда обнаруживал до " +
+            return "Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда обнаруживал не более " +
                    countOf(task.givenErrors, ErrorsGenitive) + "?";
         case PowerQuestion::LeastToCorrect:
-            return "Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда исправлял до " +
+            return "Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда исправлял не более " +
                    countOf(task.givenErrors, ErrorsGenitive) + "?";
         }
         return {};
@@ -192,7 +227,7 @@ std::string taskText(const Exercise& task)
         return "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Приёмник декодирует принятое слово "
                "по ближайшему кодовому слову. Какую цифру он выдаст? Заметит ли он, что произошла ошибка?";
     case ExerciseKind::Design:
-        return "Код из цифр " + digitList(task.digits) + " имеет расстояние d = " + std::to_string(task.distance) +
+        return "Код из цифр " + digitList(task.digits) + " имеет расстояние " + DIs + std::to_string(task.distance) +
                ". Измените как можно меньше точек цифры " + std::to_string(task.designDigit) +
                ", чтобы расстояние кода стало не меньше " + std::to_string(task.target) + ".";
     }
@@ -211,18 +246,18 @@ std::string noticeChoiceText(bool notices)
     return notices ? "заметит" : "не заметит";
 }
 
-std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNaming naming)
+std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
 {
     switch (task.kind) {
     case ExerciseKind::PairDistance:
         return std::to_string(answer.number);
     case ExerciseKind::DifferingDots:
-        return dotsText(answer.dots, naming);
+        return dotsText(answer.dots);
     case ExerciseKind::SmallCode:
-        return "d = " + std::to_string(answer.number) + "; " + pairsText(answer.pairs);
+        return DIs + std::to_string(answer.number) + "; " + pairsText(answer.pairs);
     case ExerciseKind::DistancePower:
         if (task.power != PowerQuestion::WhatItBuys)
-            return "d = " + std::to_string(answer.number);
+            return DIs + std::to_string(answer.number);
         return "обнаруживает " + std::to_string(answer.detects) + ", исправляет " + std::to_string(answer.corrects);
     case ExerciseKind::Decoding:
         return (answer.decodesTo < 0 ? std::string("цифра не выбрана") : decodingChoiceText(answer.decodesTo)) + "; " +
@@ -232,25 +267,31 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNa
         const int flips = countSet(answer.dots);
         if (flips == 0)
             return "не изменено ни одной точки";
-        return std::string(flips == 1 ? "изменена " : "изменены ") + dotsText(answer.dots, naming);
+        return std::string(flips == 1 ? "изменена " : "изменены ") + dotsText(answer.dots);
     }
     }
     return {};
 }
 
-std::string rightAnswerText(const Exercise& task, DotNaming naming)
+std::string rightAnswerText(const Exercise& task)
 {
     // Any flips that reach the target with as few changes count; the key names one of them.
     if (task.kind == ExerciseKind::Design)
         return "наименьшее число изменений — " + std::to_string(task.fewestFlips) +
                " (оба балла за любой такой набор, дающий нужное расстояние), например: " +
-               dotsText(task.designFlips, naming);
-    return answerText(task, rightAnswer(task), naming);
+               dotsText(task.designFlips);
+    return answerText(task, rightAnswer(task));
+}
+
+std::string designCheckText(const Exercise& task)
+{
+    return "Любой ответ проверяется так: после изменений ученика расстояние от " + std::to_string(task.designDigit) +
+           " до каждой другой цифры кода не меньше " + std::to_string(task.target) + ".";
 }
 
 std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict)
 {
-    const std::string mark = verdict.right() ? "Верно. " : verdict.points > 0 ? "Отчасти верно. " : "Неверно. ";
+    const std::string mark = verdict.right() ? "Верно. " : verdict.points > 0 ? "Частично верно. " : "Неверно. ";
     switch (task.kind) {
     case ExerciseKind::PairDistance:
     case ExerciseKind::DifferingDots: {
@@ -269,16 +310,18 @@ std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, 
         return mark + smallCodeExplanation(task, answer, verdict);
     case ExerciseKind::DistancePower: {
         if (task.power == PowerQuestion::LeastToDetect)
-            return mark + "Код всегда обнаруживает до d − 1 ошибок, поэтому нужно d − 1 не меньше " +
-                   std::to_string(task.givenErrors) + ", то есть d не меньше " + std::to_string(task.distance) + ".";
+            return mark + "Код всегда обнаруживает не более " + DLessOne + " ошибок, поэтому нужно, чтобы " + DLessOne +
+                   " было не меньше " + std::to_string(task.givenErrors) + ", то есть d не меньше " +
+                   std::to_string(task.distance) + ".";
         if (task.power == PowerQuestion::LeastToCorrect)
-            return mark + "Код всегда исправляет до половины от d − 1, округлённой вниз, поэтому нужно d − 1 не меньше 2 · " +
-                   std::to_string(task.givenErrors) + " = " + std::to_string(2 * task.givenErrors) +
+            return mark + "Код всегда исправляет не более половины числа " + DLessOne +
+                   ", округлённой в меньшую сторону, поэтому нужно, чтобы " + DLessOne + " было не меньше 2\u00A0·\u00A0" +
+                   std::to_string(task.givenErrors) + "\u00A0=\u00A0" + std::to_string(2 * task.givenErrors) +
                    ", то есть d не меньше " + std::to_string(task.distance) + ".";
-        std::string text = mark + "Код с d = " + std::to_string(task.givenDistance) + " " +
-                           upToErrors("обнаруживает", task.detects) + " (d − 1 = " + std::to_string(task.detects) +
-                           ") и " + upToErrors("исправляет", task.corrects) +
-                           " (половина от d − 1, округлённая вниз).";
+        std::string text = mark + "Код с " + DIs + std::to_string(task.givenDistance) + " " +
+                           upToErrors("обнаруживает", "обнаружения", task.detects) + " (" + DLessOne + "\u00A0=\u00A0" +
+                           std::to_string(task.detects) + ") и " + upToErrors("исправляет", "исправления", task.corrects) +
+                           " (половина числа " + DLessOne + ", округлённая в меньшую сторону).";
         if (!verdict.detectsRight)
             text += " Неверно число обнаруживаемых ошибок: вы назвали " + std::to_string(answer.detects) + ".";
         if (!verdict.correctsRight)
@@ -291,9 +334,11 @@ std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, 
         const std::string enough = countOf(task.fewestFlips, ChangesGenitive) + ", например: " + dotsText(task.designFlips) + ".";
         if (verdict.flips == 0 && !verdict.right())
             return mark + "Вы не изменили ни одной точки. Хватит " + enough;
+        const std::string target = "не меньше " + std::to_string(task.target);
         std::string text = mark + "Вы изменили " + countOf(verdict.flips, DotsAccusative) + "; расстояние кода стало " +
-                           std::to_string(verdict.reachedDistance) + ", а нужно не меньше " +
-                           std::to_string(task.target) + ".";
+                           std::to_string(verdict.reachedDistance) +
+                           (verdict.reachedDistance >= task.target ? " — цель (" + target + ") достигнута."
+                                                                   : ", а нужно " + target + ".");
         if (!verdict.right())
             text += " Хватит " + enough;
         return text;

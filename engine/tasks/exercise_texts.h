@@ -18,21 +18,21 @@ std::string taskText(const Exercise& task);
 // cannot choose; the second part: "заметит" or "не заметит".
 std::string decodingChoiceText(int choice);
 std::string noticeChoiceText(bool notices);
-// How a text names dots: by their numbers 1–35 row by row, as the window's grids do, or by row
-// and column ("3.2": row 3, column 2), as the printed cards' grids are labelled.
-enum class DotNaming { Numbers, RowColumn };
-
 // An answer in a line: the student's, or the right one.
-std::string answerText(const Exercise& task, const ExerciseAnswer& answer, DotNaming naming = DotNaming::Numbers);
-std::string rightAnswerText(const Exercise& task, DotNaming naming = DotNaming::Numbers);
+// A dot is named by its row and column ("3.2": row 3, column 2), as every grid is numbered, in
+// the windows and on the cards.
+std::string answerText(const Exercise& task, const ExerciseAnswer& answer);
+std::string rightAnswerText(const Exercise& task);
+// For the key of a design task: how to check any answer, not only the example's.
+std::string designCheckText(const Exercise& task);
 // Why the answer is right or not, after the check.
 std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, const ExerciseVerdict& verdict);
 
-// The names of the dots set in `dots`, in order: "6", or "2.1" by row and column.
-std::vector<std::string> dotNumbers(const Glyph& dots, DotNaming naming = DotNaming::Numbers);
-// "точка 6", "точки 6, 9 и 12", "ни одной точки".
-std::string dotsText(const Glyph& dots, DotNaming naming = DotNaming::Numbers);
-// What a screen reader says of a glyph: "горят точки 1, 2 и 7", "горит точка 3".
+// The names of the dots set in `dots`, in order, by row and column: "2.1", "3.5".
+std::vector<std::string> dotNumbers(const Glyph& dots);
+// "точка 2.1", "точки 1.1, 2.4 и 3.2", "ни одной точки".
+std::string dotsText(const Glyph& dots);
+// What a screen reader says of a glyph: "горят точки 1.1, 1.2 и 2.2", "горит точка 1.3".
 std::string litDotsText(const Glyph& dots);
 std::string pairText(DigitPair pair);
 

@@ -23,8 +23,8 @@ struct PictureSize {
 };
 PictureSize glyphPictureSize(int count);
 
-// Glyphs as an SVG picture, six to a row, each dot a disc with its number 1–35 in it (row by row, as
-// the texts name dots), lit dots dark, framed dots in a red square. The same glyphs give the
+// Glyphs as an SVG picture, six to a row, each grid with its row and column numbers (as the texts
+// name dots, "3.2"), lit dots dark, framed dots in a red square. The same glyphs give the
 // same bytes on every machine.
 std::string glyphPictureSvg(const std::vector<CaptionedGlyph>& glyphs);
 

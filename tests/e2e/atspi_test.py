@@ -153,7 +153,7 @@ check(any(name == "Лаборатория кода…" and menu in ("popup menu"
 keys("Return")
 
 # The code lab's texts are read as what they say, and each change of them is heard.
-lab_title = "Лаборатория кода — новый шрифт"
+lab_title = "Лаборатория кода — шрифт программы"
 pump(5, lambda: window(app, "frame", lab_title) is not None)
 lab = window(app, "frame", lab_title)
 check(lab is not None, f"Return on the menu item opened no window {lab_title!r}")
@@ -163,7 +163,7 @@ def label_saying(start):
     return pyatspi.findDescendant(lab, lambda o: o is not None and o.getRoleName() == "label" and o.name.startswith(start))
 
 
-summary = label_saying("Расстояние кода d = 2")
+summary = label_saying("Расстояние кода d\u00a0=\u00a02")
 check(summary is not None, "no label reads the code's summary")
 check(summary.queryText().getText(0, -1) == summary.name, "the summary's text interface does not give its text")
 verdict = label_saying("Ошибок нет: принято кодовое слово цифры 8.")
@@ -197,19 +197,19 @@ check(words is not None, "the code words are not on the bus as a table: " +
 grid = words.queryTable()
 check(grid.nRows == 7 and grid.nColumns == 50, f"the code words' table is {grid.nRows} by {grid.nColumns}, not 7 by 50")
 corner = grid.getAccessibleAt(0, 0)
-check(corner is not None and corner.getRoleName() == "table cell" and corner.name == "цифра 0, ряд 1, столбец 1: не горит",
+check(corner is not None and corner.getRoleName() == "table cell" and corner.name == "цифра 0, строка 1, столбец 1: не горит",
       f"the first dot's cell: {(corner.getRoleName(), corner.name) if corner is not None else None!r}")
 words.queryComponent().grabFocus()
 keys("--repeat", "40", "Right")  # from the 0's top left dot to the 8's
 renamed_cells.clear()
 keys("space")
-pump(5, lambda: any(text.startswith("Расстояние кода d = 3") for text in changes))
-check(any(text.startswith("Расстояние кода d = 3") for text in changes),
+pump(5, lambda: any(text.startswith("Расстояние кода d\u00a0=\u00a03") for text in changes))
+check(any(text.startswith("Расстояние кода d\u00a0=\u00a03") for text in changes),
       f"no change of the summary to d = 3 was heard, only {changes!r}")
 check(any(text.startswith("Цифры 6 и 8: расстояние 3") for text in changes),
       f"no change of the closest pair's caption was heard, only {changes!r}")
 heard_once("a dot of the code words flipped")
-check(renamed_cells == ["цифра 8, ряд 1, столбец 1: горит, изменена"],
+check(renamed_cells == ["цифра 8, строка 1, столбец 1: горит, изменена"],
       f"the flipped dot was told as {renamed_cells!r}, not once as the 8's first dot, lit and changed")
 received = find(lab, "table", "Принятое слово: щелчок или пробел вносит ошибку")
 check(received is not None, "the received word is not on the bus")
@@ -220,7 +220,7 @@ pump(5, lambda: any(text.startswith("Ошибка обнаружена") for tex
 check(any(text.startswith("Ошибка обнаружена") for text in changes),
       f"no change of the verdict was heard, only {changes!r}")
 heard_once("a dot of the received word flipped")
-check(len(renamed_cells) == 1 and renamed_cells[0].startswith("принятое слово, ряд 1, столбец 1: "),
+check(len(renamed_cells) == 1 and renamed_cells[0].startswith("принятое слово, строка 1, столбец 1: "),
       f"the received word's flipped dot was told as {renamed_cells!r}, not once")
 pyatspi.Registry.deregisterEventListener(heard_change, *change_kinds)
 
@@ -253,7 +253,7 @@ press(find(tasks, "push button", "Начать"))
 task = appears(tasks, lambda o: o.name.startswith("Сколько точек различаются у цифр 1 и 7?"))
 check(task is not None, "the first task of variant 1 is not read")
 glyphs = find(tasks, "filler", "Кодовые слова задания")
-check(glyphs is not None and glyphs.description.startswith("цифра 1: горят точки 3, 7, 8, 13"),
+check(glyphs is not None and glyphs.description.startswith("цифра 1: горят точки 1.3, 2.2, 2.3, 3.3"),
       f"the glyphs' dots are not read: {glyphs.description if glyphs else None!r}")
 answer = find(tasks, "spin button", "Расстояние:")
 check(answer is not None, "the answer box is not named «Расстояние:» on the bus")
@@ -283,7 +283,8 @@ spoken = summary.queryText().getText(0, -1)
 check("не обнаружена: принята другая цифра — " in spoken and "по формуле" in spoken,
       f"the summary does not give the undetected rate beside the formula's: {spoken!r}")
 tallies = find(channel, "table")
-check(tallies is not None and tallies.queryTable().nRows >= 5, "the tallies' table is not on the bus with a row per outcome")
+check(tallies is not None and tallies.queryTable().nColumns >= 5 and tallies.queryTable().nRows >= 3,
+      "the tallies' table is not on the bus with a column per outcome and a row for each figure of the font")
 bars = pyatspi.findDescendant(channel, lambda o: o is not None and o.name == "Исходы передачи, столбцы")
 check(bars is not None and bars.getRoleName() == "image" and "по формуле" in bars.description,
       "the bar chart is not a described picture: "

@@ -101,7 +101,7 @@ mapfile -t rows < <(tail -c +4 "$work/class.csv")
 passed=$((passed + 1))
 
 save_as Cyrillic_i "Сохранить итоги по видам заданий" "$work/kinds.csv"
-grep -q '^"Расстояние пары",2,0,2,2$' "$work/kinds.csv" || fail "by kind: $(cat "$work/kinds.csv")"
+grep -q '^"Расстояние между двумя цифрами",2,0,2,2$' "$work/kinds.csv" || fail "by kind: $(cat "$work/kinds.csv")"
 passed=$((passed + 1))
 
 save_as Cyrillic_che "Сохранить отчёт" "$work/report.pdf"

@@ -54,9 +54,17 @@ xdotool key Return # "Ок" has the focus
 for _ in $(seq 50); do [ -z "$(window_id "О программе")" ] && break; sleep 0.1; done
 [ -z "$(window_id "О программе")" ] || fail "Ок did not close the About window"
 
+# Xvfb's keymap is the Latin layout: Alt and the J key, where the Cyrillic О lies, open it too.
+xdotool windowfocus --sync "$main"
+xdotool key alt+j
+wait_for_window "О программе" >/dev/null
+xdotool key Return
+for _ in $(seq 50); do [ -z "$(window_id "О программе")" ] && break; sleep 0.1; done
+[ -z "$(window_id "О программе")" ] || fail "Ок did not close the About window opened by Alt+J"
+
 # The code lab comes up on Ctrl+L, drawn: the dot of the 0's top row in the words, purple.
 xdotool key ctrl+l
-lab=$(wait_for_window "Лаборатория кода — новый шрифт")
+lab=$(wait_for_window "Лаборатория кода — шрифт программы")
 lab_at=$(xwininfo -id "$lab" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
 purple() { import -window "$lab" "$work/lab.png"; convert "$work/lab.png" -crop 400x150+0+0 +repage txt:- | grep -ci '#800080' || true; }
 for _ in $(seq 50); do [ "$(purple)" -gt 0 ] && break; sleep 0.1; done

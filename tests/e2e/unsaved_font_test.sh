@@ -43,19 +43,19 @@ original=$(cat "$font")
 # A file that is no font: the lab opens with the message Open gives, and the program goes on.
 printf 'not a font\n' >"$work/плохой.txt"
 start_program "$program" "$work/плохой.txt"
-wait_for_window "Лаборатория кода — новый шрифт" >/dev/null
+wait_for_window "Лаборатория кода — шрифт программы" >/dev/null
 for _ in $(seq 100); do
-  [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — новый шрифт"')" -ge 2 ] && break
+  [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — шрифт программы"')" -ge 2 ] && break
   sleep 0.1
 done
-[ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — новый шрифт"')" -ge 2 ] ||
+[ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — шрифт программы"')" -ge 2 ] ||
   fail "no message about the file that is no font"
 passed=$((passed + 1))
 # The message is modal over the lab and has its title; a manager asked to activate the lab may
 # hand the keyboard to the message instead. The message, made last, is tried first.
 message_active=""
 for _ in $(seq 150); do
-  for id in $(xwininfo -root -tree | grep -F '"Лаборатория кода — новый шрифт": (' | awk '{print $1}' |
+  for id in $(xwininfo -root -tree | grep -F '"Лаборатория кода — шрифт программы": (' | awk '{print $1}' |
               while read -r hex; do echo "$((hex)) $hex"; done | sort -rn | awk '{print $2}'); do
     xdotool windowactivate "$id" 2>/dev/null || true
     [ "$(active)" = "$(printf '0x%x' "$id")" ] && message_active=yes && break 2
@@ -65,7 +65,7 @@ done
 [ -n "$message_active" ] || fail "neither the message nor the lab ever became active"
 xdotool key Return
 for _ in $(seq 100); do
-  [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — новый шрифт"')" -eq 1 ] && break
+  [ "$(xwininfo -root -tree | grep -c '"Лаборатория кода — шрифт программы"')" -eq 1 ] && break
   sleep 0.1
 done
 running || fail "the program ended after a file that is no font"

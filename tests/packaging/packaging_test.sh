@@ -31,7 +31,7 @@ has_files() { # root
            usr/share/man/man1/tochkomer.1.gz usr/share/man/ru/man1/tochkomer.1.gz \
            usr/share/doc/tochkomer/copyright usr/share/doc/tochkomer/changelog.gz \
            "$module_dir/libtochkomer_channel.so" "$module_dir/libtochkomer_cards.so" \
-           "$module_dir/libtochkomer_class_results.so"; do
+           "$module_dir/libtochkomer_class_results.so" "$module_dir/libtochkomer_workbooks.so"; do
     [ -e "$1/$f" ] || { echo "missing: $f"; missing=1; }
   done
   [ -x "$1/usr/bin/tochkomer" ] || { echo "not executable: usr/bin/tochkomer"; missing=1; }
@@ -138,16 +138,16 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 li
 done
 check "the package does not depend on qt6-qpa-plugins" eval '! depends_on qt6-qpa-plugins'
 check "the packaged program is hardened" hardened "$work/root/usr/bin/tochkomer"
-for module in channel cards class_results; do
+for module in channel cards class_results workbooks; do
   check "the packaged $module module is hardened" hardened "$work/root/$module_dir/libtochkomer_$module.so" module
 done
 # What only the modules' windows use is not loaded at every start.
 links_only_widgets() { # binary
   local heavy
-  heavy=$(ldd "$1" | grep -Eo 'libQt6(Charts|Svg|PrintSupport|OpenGL)[A-Za-z]*\.so[.0-9]*' || true)
+  heavy=$(ldd "$1" | grep -Eo 'libQt6(Charts|Svg|PrintSupport|OpenGL)[A-Za-z]*\.so[.0-9]*|libxlsxwriter\.so[.0-9]*' || true)
   [ -z "$heavy" ] || { echo "the program links $heavy"; return 1; }
 }
-check "the packaged program links none of Qt Charts, Svg, Print Support, OpenGL" \
+check "the packaged program links none of Qt Charts, Svg, Print Support, OpenGL, libxlsxwriter" \
   links_only_widgets "$work/root/usr/bin/tochkomer"
 # The program finds its modules where the package puts them, through the path built into it.
 finds_modules() { # root

@@ -50,7 +50,12 @@ protected:
         EXPECT_NE(found, nullptr) << window.objectName().toStdString() << " has no " << name;
         return *found;
     }
-    static QString text(QWidget& window, const char* name) { return part<QLabel>(window, name).text(); }
+    // A label's text as it reads: its no-break spaces as spaces, its word joiners left out
+    // (a test of its own sees that formulas keep them).
+    static QString text(QWidget& window, const char* name)
+    {
+        return part<QLabel>(window, name).text().replace(QChar(0xA0), u' ').remove(QChar(0x2060));
+    }
 };
 
 } // namespace tochkomer::testing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -27,6 +28,8 @@ public:
 
     QString openedIn;
     int shown = 0;
+    // The file type to choose first, as a user picks it in the dialog's list; empty: as offered.
+    QString nameFilter;
 
 private:
     void answer()
@@ -43,6 +46,14 @@ private:
         if (file_.isEmpty()) {
             dialog->reject();
             return;
+        }
+        if (!nameFilter.isEmpty()) {
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            const int index = types ? types->findText(nameFilter) : -1;
+            if (index >= 0) {
+                types->setCurrentIndex(index);
+                emit types->activated(index);
+            }
         }
         // The name goes into the name field whole. selectFile() leaves the field as it is once
         // the field has focus, which the dialog gives it a moment after it is shown: the offered

@@ -6,3 +6,4 @@
 Q_IMPORT_PLUGIN(ChannelModulePlugin)
 Q_IMPORT_PLUGIN(CardsModulePlugin)
 Q_IMPORT_PLUGIN(ClassResultsModulePlugin)
+Q_IMPORT_PLUGIN(WorkbooksModulePlugin)

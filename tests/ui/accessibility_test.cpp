@@ -68,12 +68,13 @@ TEST_F(Accessibility, BoardDescriptionFollowsTheWalk)
     for (int i = 0; i < 13; ++i)
         QTest::mouseClick(&button("Button1"), Qt::LeftButton);
     // Of dots 1 to 13, the 0 and the 1 differ at 2, 4, 6, 7 and 13 (row 0: 01110 / 00100, ...).
-    QString expected = QStringLiteral("Сравниваются цифры 0 и 1. Последняя сравненная точка: 13 из 35. "
+    // Dots are named by row and column, as the texts name them everywhere: dot 13 is 3.3.
+    QString expected = QStringLiteral("Сравниваются цифры 0 и 1. Последняя сравненная точка: 3.3 (строка 3, столбец 3). "
                                       "Отличающиеся точки: ");
     QStringList differing;
     for (int k = 1; k <= 13; ++k)
         if (dotOf(0, k) != dotOf(1, k))
-            differing += QString::number(k);
+            differing += QStringLiteral("%1.%2").arg(rowOf(k) + 1).arg(columnOf(k) + 1);
     EXPECT_EQ(description(), expected + differing.join(QStringLiteral(", ")) + u'.');
 
     QTest::mouseClick(&button("Button2"), Qt::LeftButton);

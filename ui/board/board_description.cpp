@@ -11,7 +11,9 @@ QString boardDescription(const ComparisonState& state)
     if (state.StepPos == 0)
         text += QStringLiteral("Точки ещё не сравнивались. ");
     else if (state.StepPos <= GlyphDots)
-        text += QStringLiteral("Последняя сравненная точка: %1 из %2. ").arg(state.StepPos).arg(GlyphDots);
+        text += QStringLiteral("Последняя сравненная точка: %1.%2 (строка %1, столбец %2). ")
+                    .arg(rowOf(state.StepPos) + 1)
+                    .arg(columnOf(state.StepPos) + 1);
     else
         text += QStringLiteral("Пара сравнена целиком. ");
 
@@ -19,7 +21,7 @@ QString boardDescription(const ComparisonState& state)
     for (int row = 0; row < GlyphRows; ++row)
         for (int column = 0; column < GlyphColumns; ++column)
             if (state.DiffMatrix.at(row, column))
-                differing += QString::number(dotIndex(row, column));
+                differing += QStringLiteral("%1.%2").arg(row + 1).arg(column + 1);
     if (differing.isEmpty())
         text += QStringLiteral("Отличающихся точек не отмечено.");
     else

@@ -8,7 +8,7 @@
 namespace tochkomer {
 
 // The board in words, for a screen reader: the current pair, how far its comparison has
-// gone, and the differing dots found so far (numbered 1 to 35, row by row).
+// gone, and the differing dots found so far (named by row and column, "3.2", as the texts name dots everywhere).
 QString boardDescription(const ComparisonState& state);
 
 } // namespace tochkomer

@@ -17,7 +17,7 @@ constexpr int GridRows = GlyphDots / GlyphColumns;
 QString cellName(const DotGridView& view, int matrix, int dot)
 {
     const DotGridView::Matrix& shown = view.matrices()[std::size_t(matrix)];
-    return QStringLiteral("%1, ряд %2, столбец %3: %4%5")
+    return QStringLiteral("%1, строка %2, столбец %3: %4%5")
         .arg(shown.spokenName)
         .arg(dot / GlyphColumns + 1)
         .arg(dot % GlyphColumns + 1)

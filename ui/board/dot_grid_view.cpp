@@ -38,6 +38,12 @@ int matrixGap(int pitch)
 {
     return pitch * 9 / 7;
 }
+// The band left of a matrix's rows and above its columns that holds their numbers, by which the
+// texts name a dot ("3.2": row 3, column 2), as the printed cards' grids are numbered.
+int numberBand(int pitch)
+{
+    return pitch * 5 / 7;
+}
 
 } // namespace
 
@@ -71,8 +77,9 @@ QSize DotGridView::extent(int perRow, int pitch) const
 {
     const int rows = (count() + perRow - 1) / perRow;
     const int captionHeight = fontMetrics().height() + 2;
-    return QSize(2 * Margin + perRow * matrixWidth(pitch) + (perRow - 1) * matrixGap(pitch),
-                 2 * Margin + rows * (matrixHeight(pitch) + captionHeight) + (rows - 1) * matrixGap(pitch) / 2);
+    return QSize(2 * Margin + perRow * (numberBand(pitch) + matrixWidth(pitch)) + (perRow - 1) * matrixGap(pitch),
+                 2 * Margin + rows * (numberBand(pitch) + matrixHeight(pitch) + captionHeight) +
+                     (rows - 1) * matrixGap(pitch) / 2);
 }
 
 QSize DotGridView::sizeHint() const
@@ -132,8 +139,10 @@ QRect DotGridView::matrixRect(int matrix) const
     const int captionHeight = fontMetrics().height() + 2;
     const int row = matrix / at.perRow;
     const int column = matrix % at.perRow;
-    return QRect(at.origin.x() + Margin + column * (matrixWidth(at.pitch) + matrixGap(at.pitch)),
-                 at.origin.y() + Margin + row * (matrixHeight(at.pitch) + captionHeight + matrixGap(at.pitch) / 2),
+    const int band = numberBand(at.pitch);
+    return QRect(at.origin.x() + Margin + band + column * (band + matrixWidth(at.pitch) + matrixGap(at.pitch)),
+                 at.origin.y() + Margin + band +
+                     row * (band + matrixHeight(at.pitch) + captionHeight + matrixGap(at.pitch) / 2),
                  matrixWidth(at.pitch), matrixHeight(at.pitch));
 }
 
@@ -178,6 +187,7 @@ void DotGridView::paintEvent(QPaintEvent*)
         }
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(captionRect(m), Qt::AlignCenter, matrix.caption);
+        paintNumbers(painter, m);
     }
     if (editable_ && hasFocus() && !matrices_.empty()) {
         // A thick frame in the highlight colour, with a contrasting inner line, so that the
@@ -191,6 +201,28 @@ void DotGridView::paintEvent(QPaintEvent*)
         painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
         painter.drawRect(cursor.adjusted(2, 2, -2, -2));
     }
+}
+
+void DotGridView::paintNumbers(QPainter& painter, int matrix) const
+{
+    const int pitch = arrangement_.pitch;
+    const int band = numberBand(pitch);
+    QFont small = font();
+    small.setPixelSize(std::max(7, pitch / 2));
+    painter.save();
+    painter.setFont(small);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    for (int row = 0; row < GlyphRows; ++row) {
+        const QRect dot = dotRect(matrix, row * GlyphColumns);
+        painter.drawText(QRect(dot.left() - band - 1, dot.top(), band, dot.height()), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(row + 1));
+    }
+    for (int column = 0; column < GlyphColumns; ++column) {
+        const QRect dot = dotRect(matrix, column);
+        painter.drawText(QRect(dot.left() - pitch / 2, dot.top() - band - 1, dot.width() + pitch, band),
+                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(column + 1));
+    }
+    painter.restore();
 }
 
 void DotGridView::mousePressEvent(QMouseEvent* event)

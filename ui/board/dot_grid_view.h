@@ -8,9 +8,11 @@
 
 #include <vector>
 
+class QPainter;
+
 namespace tochkomer {
 
-// 5x7 dot matrices, each with a caption under it, drawn as the board draws its dots (lit
+// 5x7 dot matrices, each with its rows and columns numbered and a caption under it, drawn as the board draws its dots (lit
 // purple, dark white, a grey rim) but larger. The dots grow with the widget, and where one row
 // of matrices would make them too small the matrices wrap into two rows. Marked dots get a red
 // rim, and changed dots (say, those that differ from the program's font) a blue ring. An
@@ -69,6 +71,7 @@ private:
         QPoint origin;
     };
     void arrange();
+    void paintNumbers(QPainter& painter, int matrix) const;
     QSize extent(int perRow, int pitch) const;
     int count() const { return std::max<int>(int(matrices_.size()), 1); }
     void moveCursor(int matrix, int dot);

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_print_dialog.h"
 
-#include "desktop/atomic_file.h"
-#include "desktop/program_settings.h"
-#include "engine/tasks/exercise.h"
 #include "cards/card_sheets.h"
 #include "cards/moodle_bank_dialog.h"
+#include "desktop/atomic_file.h"
+#include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
+#include "engine/tasks/exercise.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +60,7 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
       training_(QStringLiteral("&Тренировка")),
       exam_(QStringLiteral("Контрольная &работа")),
       withKey_(QStringLiteral("Печатать &ключ: ответы на отдельных страницах")),
-      savePdf_(QStringLiteral("Сохранить в &PDF…")),
+      savePdf_(QStringLiteral("&Сохранить в PDF…")),
       print_(QStringLiteral("Печ&ать…")),
       moodle_(QStringLiteral("Банк вопросов для &Moodle…")),
       stop_(QStringLiteral("&Остановить")),
@@ -136,9 +136,7 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     progress_.hide();
     stop_.hide();
 
-    progressPoll_.setInterval(100);
-    connect(&progressPoll_, &QTimer::timeout, this, [this] { progress_.setValue(pagesDone_); });
-    connect(&stop_, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
+    connect(&stop_, &QPushButton::clicked, this, [this] { job_.stop(); });
     connect(&savePdf_, &QPushButton::clicked, this, &CardPrintDialog::choosePdfFile);
     connect(&print_, &QPushButton::clicked, this, &CardPrintDialog::print);
     connect(&moodle_, &QPushButton::clicked, this, [this] {
@@ -149,17 +147,12 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     connect(&close_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-CardPrintDialog::~CardPrintDialog()
-{
-    stopAsked_ = true;
-    if (writer_)
-        writer_->wait();
-}
+CardPrintDialog::~CardPrintDialog() = default;
 
 void CardPrintDialog::choosePdfFile()
 {
     // A second press while the file dialog opens, or while cards are written, opens nothing more.
-    if (choosing_ || writer_)
+    if (choosing_ || job_.running())
         return;
     choosing_ = true;
     const int last = firstVariant_.value() + cardsThere(firstVariant_.value(), count_.value()) - 1;
@@ -168,9 +161,9 @@ void CardPrintDialog::choosePdfFile()
                              .arg(QString::fromStdString(variantLabel(firstVariant_.value(), chosen.setting)),
                                   QString::fromStdString(variantLabel(last, chosen.setting)),
                                   chosen.withKey ? QString() : QStringLiteral(" без ответов"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить карточки"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name),
-                                                      QStringLiteral("Документ PDF (*.pdf)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить карточки"), QDir(rememberedFolder(FolderKey)).filePath(name),
+                                        {QStringLiteral("Документ PDF (*.pdf)")})
+                             .path;
     choosing_ = false;
     if (!path.isEmpty())
         startPdf(path);
@@ -179,35 +172,22 @@ void CardPrintDialog::choosePdfFile()
 void CardPrintDialog::startPdf(const QString& path)
 {
     target_ = path;
-    stopAsked_ = false;
-    pagesDone_ = 0;
     const CardOptions chosen = options();
-    progress_.setRange(0, cardPages(firstVariant_.value(), count_.value(), chosen));
-    progress_.setValue(0);
     setBusy(true);
     status_.setLiveText(QStringLiteral("Карточки записываются…"));
     const int first = firstVariant_.value();
     const int count = count_.value();
-    writer_.reset(QThread::create([this, first, count, chosen] {
-        written_ = cardsPdf(first, count, chosen, [this](int pages) {
-            pagesDone_ = pages;
-            return !stopAsked_;
-        });
-    }));
-    connect(writer_.get(), &QThread::finished, this, &CardPrintDialog::finishPdf);
-    writer_->start();
-    progressPoll_.start();
+    job_.start(
+        cardPages(first, count, chosen),
+        [first, count, chosen](const std::function<bool(int)>& goOn) { return cardsPdf(first, count, chosen, goOn); },
+        [this](const QByteArray& pdf) { finishPdf(pdf); });
 }
 
-void CardPrintDialog::finishPdf()
+void CardPrintDialog::finishPdf(const QByteArray& pdf)
 {
-    progressPoll_.stop();
-    writer_->wait();
-    writer_.reset();
-    const QByteArray pdf = std::exchange(written_, {});
     setBusy(false);
     const QString where = QDir::toNativeSeparators(target_);
-    if (stopAsked_ || pdf.isEmpty())
+    if (pdf.isEmpty())
         status_.setLiveText(QStringLiteral("Запись остановлена; файл «%1» не записан.").arg(where));
     else if (writePdf(target_, pdf))
         status_.setLiveText(QStringLiteral("Карточки сохранены в «%1».").arg(where));
@@ -231,11 +211,7 @@ void CardPrintDialog::setBusy(bool busy)
 void CardPrintDialog::reject()
 {
     // Escape or the window's close while cards are written stops them first.
-    if (writer_) {
-        stopAsked_ = true;
-        writer_->wait();
-        finishPdf();
-    }
+    job_.stopAndFinish();
     QDialog::reject();
 }
 

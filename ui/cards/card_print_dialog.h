@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/card_sheets.h"
+#include "desktop/background_job.h"
 #include "desktop/live_label.h"
 
 #include <QCheckBox>
@@ -10,12 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QThread>
-#include <QTimer>
 
-#include <atomic>
 #include <functional>
-#include <memory>
 
 namespace tochkomer {
 
@@ -38,13 +35,13 @@ public:
 
     // Starts drawing the cards into `path` on a thread of its own; `finished` follows.
     void startPdf(const QString& path);
-    bool writing() const { return writer_ != nullptr; }
+    bool writing() const { return job_.running(); }
 
     void reject() override;
 
 private:
     void choosePdfFile();
-    void finishPdf();
+    void finishPdf(const QByteArray& pdf);
     bool writePdf(const QString& path, const QByteArray& pdf);
     void setBusy(bool busy);
     CardOptions options() const;
@@ -61,15 +58,11 @@ private:
     QPushButton close_;
     QProgressBar progress_;
     LiveLabel status_;
-    QTimer progressPoll_;
     const bool hasPrinter_; // asked of the system once: the question may go to a print server
 
     bool choosing_ = false;
     QString target_;
-    std::unique_ptr<QThread> writer_;
-    std::atomic<bool> stopAsked_ = false;
-    std::atomic<int> pagesDone_ = 0;
-    QByteArray written_; // by the writer, read once it has finished
+    BackgroundJob job_{progress_};
 };
 
 } // namespace tochkomer

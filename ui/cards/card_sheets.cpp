@@ -168,21 +168,38 @@ void drawCard(const Page& page, int variant, TaskSetting setting)
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
 
     const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, setting));
-    // A task without glyphs needs only its lines; the others share the rest of the page.
-    const auto weight = [](const Exercise& task) { return task.kind == ExerciseKind::DistancePower ? 0.3 : 1.0; };
-    double weights = 0;
-    for (const Exercise& task : tasks)
-        weights += weight(task);
+    const auto questionOf = [&](std::size_t i) { return QStringLiteral("%1. %2").arg(i + 1).arg(text(taskText(tasks[i]))); };
+    painter.setFont(fontOf(10));
+    // A task without glyphs takes the height its question and its answer line need, measured,
+    // so that however the question wraps the answer line stays whole; the others share the rest.
+    const QRectF pageWide(0, 0, area.width(), area.height());
+    const auto linesHeight = [&](std::size_t i) {
+        return painter.boundingRect(pageWide, Qt::TextWordWrap, questionOf(i)).height() + 1.5 * page.mm +
+               painter.boundingRect(pageWide, Qt::TextWordWrap, answerLine(tasks[i])).height() + 3 * page.mm;
+    };
+    std::vector<double> bands(tasks.size(), 0.0);
     double slotTop = heading.bottom() + 3 * page.mm;
-    const double unit = (area.bottom() - slotTop) / weights;
+    double shared = area.bottom() - slotTop;
+    int sharing = 0;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        if (glyphsOf(tasks[i]).empty()) {
+            bands[i] = linesHeight(i);
+            shared -= bands[i];
+        } else {
+            ++sharing;
+        }
+    }
+    for (double& band : bands)
+        if (band == 0.0)
+            band = shared / sharing;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const Exercise& task = tasks[i];
-        const double band = unit * weight(task);
+        const double band = bands[i];
         const QRectF slot(area.left(), slotTop, area.width(), band - 2 * page.mm);
         slotTop += band;
         painter.setPen(Qt::black);
         painter.setFont(fontOf(10));
-        const QString question = QStringLiteral("%1. %2").arg(i + 1).arg(text(taskText(task)));
+        const QString question = questionOf(i);
         const QRectF questionRect = painter.boundingRect(slot, Qt::TextWordWrap, question);
         painter.drawText(slot, Qt::TextWordWrap, question);
 
@@ -223,7 +240,7 @@ void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting 
     painter.setFont(fontOf(9));
     const QRectF legend(heading.bottomLeft(), QSizeF(page.area.width(), 6 * page.mm));
     painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Точки названы рядом и столбцом, как подписаны сетки карточек: 3.2 — ряд 3, столбец 2."));
+                     QStringLiteral("Точки названы строкой и столбцом, как подписаны сетки карточек: 3.2 — строка 3, столбец 2."));
     const double top = legend.bottom() + 2 * page.mm;
     const double block = (page.area.bottom() - top) / KeysPerPage;
     for (int i = from; i < to; ++i) {
@@ -234,8 +251,14 @@ void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting 
         painter.setFont(fontOf(9));
         QStringList lines;
         int number = 0;
-        for (const Exercise& task : cardExercises(generatorVariant(variant, setting)))
-            lines << QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task, DotNaming::RowColumn)));
+        for (const Exercise& task : cardExercises(generatorVariant(variant, setting))) {
+            QString line = QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task)));
+            if (task.kind == ExerciseKind::Design)
+                line = QStringLiteral("%1. %2 Пример: %3.")
+                           .arg(number)
+                           .arg(text(designCheckText(task)), text(rightAnswerText(task)));
+            lines << line;
+        }
         slot.setTop(slot.top() + 6 * page.mm);
         painter.drawText(slot, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
     }

@@ -3,13 +3,12 @@
 
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
 #include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_texts.h"
 #include "engine/tasks/moodle_bank.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,20 +94,13 @@ MoodleBankDialog::MoodleBankDialog(int firstVariant, int lastVariant, QWidget* p
 
     connect(&firstVariant_, &QSpinBox::valueChanged, this, &MoodleBankDialog::showRequest);
     connect(&lastVariant_, &QSpinBox::valueChanged, this, &MoodleBankDialog::showRequest);
-    progressPoll_.setInterval(100);
-    connect(&progressPoll_, &QTimer::timeout, this, [this] { progress_.setValue(tasksDone_); });
-    connect(&stop_, &QPushButton::clicked, this, [this] { stopAsked_ = true; });
+    connect(&stop_, &QPushButton::clicked, this, [this] { job_.stop(); });
     connect(&save_, &QPushButton::clicked, this, &MoodleBankDialog::chooseFile);
     connect(&close_, &QPushButton::clicked, this, &QDialog::reject);
     showRequest();
 }
 
-MoodleBankDialog::~MoodleBankDialog()
-{
-    stopAsked_ = true;
-    if (writer_)
-        writer_->wait();
-}
+MoodleBankDialog::~MoodleBankDialog() = default;
 
 // What the chosen variants and levels make, or why they cannot be saved, and how Moodle marks
 // each chosen kind.
@@ -123,7 +115,7 @@ void MoodleBankDialog::showRequest()
         }
     marking_.setText(marking.join(QLatin1Char('\n')));
     const auto problem = moodleBankProblem(request);
-    save_.setEnabled(!problem && !writer_);
+    save_.setEnabled(!problem && !job_.running());
     if (problem)
         status_.setLiveText(fromUtf8(*problem));
     else
@@ -132,18 +124,16 @@ void MoodleBankDialog::showRequest()
 
 void MoodleBankDialog::chooseFile()
 {
-    if (choosing_ || writer_)
+    if (choosing_ || job_.running())
         return;
     choosing_ = true;
     const QString name = QStringLiteral("точкомер %1–%2.xml").arg(firstVariant_.value()).arg(lastVariant_.value());
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить банк вопросов"),
-                                                QDir(rememberedFolder(FolderKey)).filePath(name),
-                                                QStringLiteral("Moodle XML (*.xml)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить банк вопросов"), QDir(rememberedFolder(FolderKey)).filePath(name),
+                                        {QStringLiteral("Moodle XML (*.xml)")})
+                             .path;
     choosing_ = false;
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xml");
     startSaving(path);
 }
 
@@ -158,34 +148,23 @@ void MoodleBankDialog::startSaving(const QString& path)
         return;
     }
     target_ = path;
-    stopAsked_ = false;
-    tasksDone_ = 0;
-    progress_.setRange(0, moodleTaskCount(request));
-    progress_.setValue(0);
     setBusy(true);
     status_.setLiveText(QStringLiteral("Банк вопросов записывается…"));
-    writer_.reset(QThread::create([this, request] {
-        written_ = moodleBankXml(request, [this](int done) {
-                       tasksDone_ = done;
-                       return !stopAsked_;
-                   }).value_or(std::string());
-    }));
-    connect(writer_.get(), &QThread::finished, this, &MoodleBankDialog::finishSaving);
-    writer_->start();
-    progressPoll_.start();
+    job_.start(
+        moodleTaskCount(request),
+        [request](const std::function<bool(int)>& goOn) {
+            return QByteArray::fromStdString(moodleBankXml(request, goOn).value_or(std::string()));
+        },
+        [this](const QByteArray& xml) { finishSaving(xml); });
 }
 
-void MoodleBankDialog::finishSaving()
+void MoodleBankDialog::finishSaving(const QByteArray& xml)
 {
-    progressPoll_.stop();
-    writer_->wait();
-    writer_.reset();
-    const std::string xml = std::exchange(written_, {});
     setBusy(false);
     const QString where = QDir::toNativeSeparators(target_);
-    if (stopAsked_ || xml.empty()) {
+    if (xml.isEmpty()) {
         status_.setLiveText(QStringLiteral("Запись остановлена; файл «%1» не записан.").arg(where));
-    } else if (const QString error = writeFileAtomically(target_, QByteArray::fromStdString(xml)); !error.isEmpty()) {
+    } else if (const QString error = writeFileAtomically(target_, xml); !error.isEmpty()) {
         status_.setLiveText(QStringLiteral("Не удалось сохранить «%1»: %2").arg(where, error));
     } else {
         rememberFolder(FolderKey, target_);
@@ -209,11 +188,7 @@ void MoodleBankDialog::setBusy(bool busy)
 void MoodleBankDialog::reject()
 {
     // Escape or the window's close while the bank is written stops it first.
-    if (writer_) {
-        stopAsked_ = true;
-        writer_->wait();
-        finishSaving();
-    }
+    job_.stopAndFinish();
     QDialog::reject();
 }
 

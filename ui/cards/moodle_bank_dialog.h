@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/background_job.h"
 #include "desktop/live_label.h"
 
 #include <QCheckBox>
@@ -9,13 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QThread>
-#include <QTimer>
 
 #include <array>
-#include <atomic>
-#include <memory>
-#include <string>
 
 namespace tochkomer {
 
@@ -29,13 +25,13 @@ public:
 
     // Starts making the bank into `path`; the status line then says where it went, or why not.
     void startSaving(const QString& path);
-    bool writing() const { return writer_ != nullptr; }
+    bool writing() const { return job_.running(); }
 
     void reject() override;
 
 private:
     void chooseFile();
-    void finishSaving();
+    void finishSaving(const QByteArray& xml);
     void showRequest();
     void setBusy(bool busy);
 
@@ -48,14 +44,10 @@ private:
     QPushButton close_;
     QProgressBar progress_;
     LiveLabel status_;
-    QTimer progressPoll_;
 
     bool choosing_ = false;
     QString target_;
-    std::unique_ptr<QThread> writer_;
-    std::atomic<bool> stopAsked_ = false;
-    std::atomic<int> tasksDone_ = 0;
-    std::string written_; // by the writer, read once it has finished; empty when stopped
+    BackgroundJob job_{progress_};
 };
 
 } // namespace tochkomer

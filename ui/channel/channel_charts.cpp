@@ -58,7 +58,8 @@ QAbstractAxis* probabilityAxis(bool logarithmic)
     axis->setRange(std::log10(LeastLogarithmicP), std::log10(MostP));
     axis->setStartValue(std::log10(LeastLogarithmicP));
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    for (double p : {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5})
+    // A label each power of ten: more would not fit a narrow chart whole.
+    for (double p : {0.001, 0.01, 0.1, 0.5})
         axis->append(russian.toString(p, 'g', 3), std::log10(p));
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     return axis;
@@ -81,28 +82,48 @@ QString powerLabel(int power)
     }
 }
 
-const QString FontLineNames[] = {QStringLiteral("сплошные линии"), QStringLiteral("штриховые линии"),
-                                 QStringLiteral("точечные линии")};
-
 void speakRussian(QChart& chart)
 {
     chart.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     chart.setLocalizeNumbers(true);
 }
 
-QColor outcomeColour(Outcome outcome)
+// A colour family a font: blues, reds and oranges, greens; within it, a shade an outcome.
+constexpr int FamilyHues[] = {215, 15, 125};
+constexpr int OutcomeHueSteps[] = {-30, -15, 0, 15, 30};
+constexpr int OutcomeLightness[] = {95, 120, 80, 110, 70};
+
+QColor fontColour(std::size_t font)
 {
-    switch (outcome) {
-    case Outcome::Intact: return QColor(0x2e, 0x7d, 0x32);
-    case Outcome::Corrected: return QColor(0x15, 0x65, 0xc0);
-    case Outcome::Miscorrected: return QColor(0xc6, 0x28, 0x28);
-    case Outcome::Tie: return QColor(0xef, 0x8f, 0x00);
-    case Outcome::Undetected: return QColor(0x6a, 0x1b, 0x9a);
-    }
-    return Qt::black;
+    return QColor::fromHsl(FamilyHues[font % std::size(FamilyHues)], 200, 100);
 }
 
-const Qt::PenStyle FontPens[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine};
+QColor outcomeColour(std::size_t font, Outcome outcome)
+{
+    const int hue = (FamilyHues[font % std::size(FamilyHues)] + OutcomeHueSteps[int(outcome)] + 360) % 360;
+    return QColor::fromHsl(hue, 210, OutcomeLightness[int(outcome)]);
+}
+
+const Qt::PenStyle OutcomePens[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+const QScatterSeries::MarkerShape FontMarkers[] = {QScatterSeries::MarkerShapeCircle,
+                                                   QScatterSeries::MarkerShapeRectangle,
+                                                   QScatterSeries::MarkerShapeTriangle};
+constexpr int MarkedSteps = 25; // a font's marker on its curves every so many steps
+
+void lookAt(QChart& chart, ChartLook look)
+{
+    QFont text = chart.titleFont();
+    text.setPixelSize(look.textPixels() + 2);
+    text.setBold(true);
+    chart.setTitleFont(text);
+    text.setBold(false);
+    text.setPixelSize(look.textPixels());
+    chart.legend()->setFont(text);
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(text);
+        axis->setTitleFont(text);
+    }
+}
 
 void clear(QChart& chart)
 {
@@ -133,14 +154,29 @@ QString outcomeShortName(Outcome outcome)
     return {};
 }
 
-void showTallyBars(QChart& chart, const std::vector<FontResult>& results)
+QString fontMarkerSign(std::size_t font)
+{
+    const char16_t signs[] = {u'●', u'■', u'▲'};
+    return QString(QChar(signs[font % std::size(signs)]));
+}
+
+QString fontCurveName(const FontResult& font)
+{
+    const QString name = QStringLiteral("шрифт %1").arg(QString::fromStdString(font.name));
+    return !font.census && font.estimate ? QStringLiteral("%1 — оценка").arg(name) : name;
+}
+
+void showTallyBars(QChart& chart, const std::vector<FontResult>& results, ChartLook look)
 {
     clear(chart);
     speakRussian(chart);
     // Lying bars, so that each outcome's name has the room to be read whole.
     auto* bars = new QHorizontalBarSeries;
-    for (const FontResult& font : results) {
+    for (std::size_t f = 0; f < results.size(); ++f) {
+        const FontResult& font = results[f];
         auto* set = new QBarSet(QString::fromStdString(font.name));
+        set->setColor(fontColour(f));
+        set->setBorderColor(fontColour(f));
         for (int o = OutcomeCount - 1; o >= 0; --o)
             *set << 100 * shareInterval(font.tally.counts[o], font.tally.total()).share;
         bars->append(set);
@@ -152,24 +188,35 @@ void showTallyBars(QChart& chart, const std::vector<FontResult>& results)
         outcomes->append(outcomeShortName(Outcome(o)));
     auto* shares = new QValueAxis;
     shares->setRange(0, 100);
+    shares->setTickCount(3);
     shares->setLabelFormat(QStringLiteral("%.0f %"));
     chart.addAxis(outcomes, Qt::AlignLeft);
     chart.addAxis(shares, Qt::AlignBottom);
     bars->attachAxis(outcomes);
     bars->attachAxis(shares);
+    // One font needs no legend: the title says what the bars are.
+    chart.legend()->setVisible(results.size() > 1);
+    chart.legend()->setAlignment(Qt::AlignBottom);
+    chart.setMargins(QMargins(2, 2, 2, 2));
+    lookAt(chart, look);
 }
 
-void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP, bool logarithmic)
+void showRateCurves(QChart& chart, const std::vector<FontResult>& results, double chosenP, bool logarithmic, ChartLook look)
 {
     clear(chart);
     speakRussian(chart);
-    chart.legend()->setAlignment(Qt::AlignRight);
+    // Room on the right for half the last p, which stands at the plot's edge.
+    chart.setMargins(QMargins(2, 2, look.textPixels(), 2));
     QAbstractAxis* probability = probabilityAxis(logarithmic);
     probability->setTitleText(QStringLiteral("p — вероятность искажения точки"));
     auto* rate = new QCategoryAxis;
-    rate->setRange(SmallestPower, 0);
+    // Large letters at the ends of the axis need room of their own, off the title and the p axis.
+    const double pad = look.large ? 0.4 : 0;
+    rate->setRange(SmallestPower - pad, pad);
     rate->setStartValue(SmallestPower);
-    for (int power = SmallestPower; power <= 0; ++power)
+    // Large letters take every third power, so that none covers the next.
+    const int powerStep = look.large ? 3 : 1;
+    for (int power = SmallestPower; power <= 0; power += powerStep)
         rate->append(powerLabel(power), power);
     rate->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     rate->setTitleText(QStringLiteral("доля слов"));
@@ -180,42 +227,59 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
         series->attachAxis(probability);
         series->attachAxis(rate);
     };
+    const qreal width = look.lineWidth();
+    const qreal markerSize = look.large ? 13 : 8;
 
     for (std::size_t f = 0; f < results.size(); ++f) {
         const FontResult& font = results[f];
-        const Qt::PenStyle style = FontPens[f % std::size(FontPens)];
-        // The exact rates along the axis, once for all five outcomes; none until the font's
-        // census is taken.
+        const auto marker = FontMarkers[f % std::size(FontMarkers)];
+        // The rates along the axis, once for all five outcomes: exact once the font's census is
+        // taken, estimated until then.
         std::vector<std::pair<double, OutcomeRates>> along;
-        if (font.census)
-            for (int step = 0; step <= CurveSteps; ++step) {
-                const double p = curveProbability(step, logarithmic);
-                along.emplace_back(p, exactRates(*font.census, p));
-            }
+        for (int step = 0; step <= CurveSteps && (font.census || font.estimate); ++step) {
+            const double p = curveProbability(step, logarithmic);
+            along.emplace_back(p, font.census ? exactRates(*font.census, p) : estimatedRates(*font.estimate, p).rates);
+        }
         for (int o = 0; o < OutcomeCount; ++o) {
             const auto outcome = Outcome(o);
-            auto* exact = new QLineSeries;
-            exact->setName(outcomeShortName(outcome));
-            exact->setPen(QPen(outcomeColour(outcome), 2, style));
-            for (const auto& [p, rates] : along)
-                if (rates[std::size_t(o)] >= SmallestShown)
-                    exact->append(axisValue(p, logarithmic), scaled(rates[std::size_t(o)]));
-            add(exact);
-            // The colours are named once; a second font's lines differ only in their style.
+            const QColor colour = outcomeColour(f, outcome);
+            auto* line = new QLineSeries;
+            line->setName(outcomeShortName(outcome));
+            line->setPen(QPen(colour, width, OutcomePens[o]));
+            auto* marks = new QScatterSeries;
+            marks->setObjectName(QStringLiteral("CurveMarks"));
+            marks->setMarkerShape(marker);
+            marks->setMarkerSize(markerSize);
+            marks->setColor(colour);
+            marks->setBorderColor(colour);
+            for (std::size_t step = 0; step < along.size(); ++step) {
+                const auto& [p, rates] = along[step];
+                if (rates[std::size_t(o)] < SmallestShown)
+                    continue;
+                line->append(axisValue(p, logarithmic), scaled(rates[std::size_t(o)]));
+                if (step % MarkedSteps == std::size_t(o) * MarkedSteps / OutcomeCount)
+                    marks->append(axisValue(p, logarithmic), scaled(rates[std::size_t(o)]));
+            }
+            add(line);
+            add(marks);
+            hideFromLegend(chart, marks);
+            // The outcomes are named once, by the first font's lines; the fonts by their markers.
             if (f > 0)
-                hideFromLegend(chart, exact);
+                hideFromLegend(chart, line);
 
             auto* points = new QScatterSeries;
-            points->setColor(outcomeColour(outcome));
-            points->setBorderColor(outcomeColour(outcome));
-            points->setMarkerSize(7);
+            points->setObjectName(QStringLiteral("ExperimentPoints"));
+            points->setMarkerShape(marker);
+            points->setColor(colour);
+            points->setBorderColor(colour);
+            points->setMarkerSize(markerSize);
             for (const CurvePoint& point : font.curve) {
                 const ShareInterval seen = shareInterval(point.tally.counts[o], point.tally.total());
                 if (seen.share < SmallestShown)
                     continue;
                 points->append(axisValue(point.flipProbability, logarithmic), scaled(seen.share));
                 auto* interval = new QLineSeries;
-                interval->setPen(QPen(outcomeColour(outcome), 1));
+                interval->setPen(QPen(colour, width / 2));
                 interval->append(axisValue(point.flipProbability, logarithmic), scaled(seen.low));
                 interval->append(axisValue(point.flipProbability, logarithmic), scaled(seen.high));
                 add(interval);
@@ -225,33 +289,32 @@ void showRateCurves(QChart& chart, const std::vector<FontResult>& results, doubl
             hideFromLegend(chart, points);
         }
     }
-    // What the styles, the points, the whiskers and the dashed line mean, as legend entries of
-    // their own.
+    // What the fonts' markers, the points, the whiskers and the dashed line mean, as legend
+    // entries of their own.
     const auto explain = [&](QAbstractSeries* series, const QString& name) {
         series->setName(name);
         add(series);
     };
-    if (results.size() > 1)
-        for (std::size_t f = 0; f < results.size() && f < std::size(FontPens); ++f) {
-            auto* line = new QLineSeries;
-            line->setPen(QPen(Qt::darkGray, 2, FontPens[f]));
-            explain(line, QStringLiteral("%1 — %2").arg(FontLineNames[f], QString::fromStdString(results[f].name)));
-        }
-    auto* linesMeaning = new QLineSeries;
-    linesMeaning->setPen(QPen(Qt::darkGray, 2));
-    explain(linesMeaning, QStringLiteral("линии — по формуле"));
-    auto* pointsMeaning = new QScatterSeries;
-    pointsMeaning->setColor(Qt::darkGray);
-    pointsMeaning->setMarkerSize(7);
-    explain(pointsMeaning, QStringLiteral("точки — опыт"));
+    for (std::size_t f = 0; f < results.size(); ++f) {
+        auto* font = new QScatterSeries;
+        font->setMarkerShape(FontMarkers[f % std::size(FontMarkers)]);
+        font->setMarkerSize(markerSize);
+        font->setColor(fontColour(f));
+        font->setBorderColor(fontColour(f));
+        explain(font, fontCurveName(results[f]));
+    }
     auto* whiskersMeaning = new QLineSeries;
-    whiskersMeaning->setPen(QPen(Qt::darkGray, 1));
-    explain(whiskersMeaning, QStringLiteral("отрезки — 95 % опытов"));
+    whiskersMeaning->setPen(QPen(Qt::darkGray, width / 2));
+    explain(whiskersMeaning, QStringLiteral("точки, отрезки — опыт, 95 %"));
     auto* chosen = new QLineSeries;
-    chosen->setPen(QPen(Qt::gray, 1, Qt::DashDotLine));
+    chosen->setPen(QPen(Qt::gray, width / 2, Qt::DashDotLine));
     chosen->append(axisValue(chosenP, logarithmic), SmallestPower);
     chosen->append(axisValue(chosenP, logarithmic), 0);
     explain(chosen, QStringLiteral("выбранное p = %1").arg(QLocale(QLocale::Russian).toString(chosenP, 'g', 4)));
+    // Each entry drawn as its series is: the outcomes' dashes, the fonts' markers.
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart.legend()->setAlignment(Qt::AlignRight);
+    lookAt(chart, look);
 }
 
 } // namespace tochkomer

@@ -5,11 +5,14 @@
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
 #include "channel/transmission_glyphs.h"
-#include "engine/channel/channel_report.h"
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
+#include "desktop/printed_view.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
+#include "engine/channel/channel_figures_table.h"
+#include "engine/channel/channel_report.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,7 +35,9 @@ constexpr int SliderSteps = 500;               // p from 0 to 0.5 in thousandths
 constexpr std::uint64_t LiveWords = 5000;      // sent at once while the slider moves
 constexpr std::size_t DrawnTransmissions = 2;  // shown as glyphs
 constexpr int PrintedChartWidth = 1600;         // pixels of a saved PNG chart, at least
+constexpr int SummaryLines = 4;                 // of the summary in view
 const QString FolderKey = QStringLiteral("channel/folder");
+const QString ProjectorKey = QStringLiteral("channel/projector");
 
 void setupButton(QPushButton& button, const char* name)
 {
@@ -50,10 +55,12 @@ ChannelWindow::ChannelWindow(QWidget* parent)
       chooseFile_(QStringLiteral("В&ыбрать файл…")),
       run_(QStringLiteral("П&ередать")),
       stop_(QStringLiteral("&Остановить")),
+      goOn_(QStringLiteral("Считать &дальше")),
       saveChart_(QStringLiteral("Сохранить &график…")),
       saveFigures_(QStringLiteral("Сохранить &числа…")),
       logarithmicP_(QStringLiteral("Малые p &крупнее (логарифмическая шкала)")),
-      mnemonics_(*this, {&chooseFile_, &run_, &stop_, &saveChart_, &saveFigures_})
+      projector_(QStringLiteral("Крупно, для &экрана в классе")),
+      mnemonics_(*this, {&chooseFile_, &run_, &stop_, &goOn_, &saveChart_, &saveFigures_})
 {
     setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("ChannelWindow"));
@@ -63,6 +70,8 @@ ChannelWindow::ChannelWindow(QWidget* parent)
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
 
     closeOnEscapeAndCtrlW(*this);
+    connect(&theory_, &TheoryKeeper::changed, this, &ChannelWindow::theoryChanged);
+    connect(&theory_, &TheoryKeeper::censusTaken, this, &ChannelWindow::censusTaken);
 
     auto* panel = new QWidget;
     buildControls(*panel);
@@ -71,7 +80,7 @@ ChannelWindow::ChannelWindow(QWidget* parent)
     layout->addWidget(panel);
     auto* right = new QVBoxLayout;
     right->addWidget(&tabs_, 1);
-    right->addWidget(&summary_);
+    right->addWidget(&summaryView_);
     layout->addLayout(right, 1);
 
     runLive();
@@ -80,13 +89,13 @@ ChannelWindow::ChannelWindow(QWidget* parent)
 ChannelWindow::~ChannelWindow()
 {
     // A thread still going hears the stop, is waited for, and goes with the window: the queued
-    // call that would have taken it down is dropped with the window.
+    // call that would have taken it down is dropped with the window. The keeper waits for its own.
     stop();
-    for (QThread* thread : {worker_, censusWorker_}) {
-        if (thread) {
-            thread->wait();
-            delete thread;
-        }
+    // The summary is the window's own, not the scroll area's to delete.
+    summaryView_.takeWidget();
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
     }
 }
 
@@ -119,6 +128,13 @@ void ChannelWindow::buildControls(QWidget& panel)
     setupButton(chooseFile_, "ChooseFontFile");
     setupButton(run_, "Run");
     setupButton(stop_, "Stop");
+    setupButton(goOn_, "GoOn");
+    goOn_.setEnabled(false);
+    goOn_.setToolTip(QStringLiteral("Продолжить остановленный подсчёт точных долей с того места, где он остановлен"));
+    censusProgress_.setObjectName(QStringLiteral("CensusProgress"));
+    censusProgress_.setRange(0, 1000);
+    censusProgress_.setAccessibleName(QStringLiteral("Ход точного подсчёта"));
+    censusProgress_.setFormat(QStringLiteral("точный подсчёт: %p %"));
     setupButton(saveChart_, "SaveChart");
     setupButton(saveFigures_, "SaveFigures");
     stop_.setEnabled(false);
@@ -137,6 +153,11 @@ void ChannelWindow::buildControls(QWidget& panel)
     form->addRow(wordsLabel, &words_);
     auto* seedLabel = new QLabel(QStringLiteral("Зер&но:"));
     seedLabel->setBuddy(&seed_);
+    // The word alone says nothing to a student; the tooltip and the spoken description do.
+    const QString seedMeaning = QStringLiteral("Зерно случайных чисел: то же зерно даёт тот же опыт");
+    seedLabel->setToolTip(seedMeaning);
+    seed_.setToolTip(seedMeaning);
+    seed_.setAccessibleDescription(seedMeaning);
     form->addRow(seedLabel, &seed_);
     auto* fonts = new QVBoxLayout;
     fonts->addWidget(&programFont_);
@@ -150,6 +171,8 @@ void ChannelWindow::buildControls(QWidget& panel)
     layout->addWidget(&run_);
     layout->addWidget(&stop_);
     layout->addWidget(&progress_);
+    layout->addWidget(&censusProgress_);
+    layout->addWidget(&goOn_);
     layout->addStretch();
     layout->addWidget(&saveChart_);
     layout->addWidget(&saveFigures_);
@@ -170,6 +193,7 @@ void ChannelWindow::buildControls(QWidget& panel)
     connect(&chooseFile_, &QPushButton::clicked, this, &ChannelWindow::chooseFontFile);
     connect(&run_, &QPushButton::clicked, this, &ChannelWindow::start);
     connect(&stop_, &QPushButton::clicked, this, &ChannelWindow::stop);
+    connect(&goOn_, &QPushButton::clicked, this, &ChannelWindow::goOn);
     connect(&saveChart_, &QPushButton::clicked, this, &ChannelWindow::chooseChartFile);
     connect(&saveFigures_, &QPushButton::clicked, this, &ChannelWindow::chooseFiguresFile);
 }
@@ -196,14 +220,18 @@ void ChannelWindow::buildResults()
     samples_.setAccessibleName(QStringLiteral("Несколько передач: отправлено, принято, декодировано"));
     table_.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_.setMinimumHeight(table_.verticalHeader()->defaultSectionSize() * 6 + 8);
+    table_.verticalHeader()->setMinimumSectionSize(table_.fontMetrics().height() + 4);
+    table_.setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* tallies = new QWidget;
     auto* talliesLayout = new QVBoxLayout(tallies);
-    talliesLayout->addWidget(&table_, 2);
+    talliesLayout->setContentsMargins(2, 2, 2, 2);
+    talliesLayout->addWidget(&table_);
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(&bars_, 3);
     pictures->addWidget(&samples_, 2);
-    talliesLayout->addLayout(pictures, 3);
+    talliesLayout->addLayout(pictures, 1);
     tabs_.addTab(tallies, QStringLiteral("&Итоги"));
 
     rates_.setObjectName(QStringLiteral("RateChart"));
@@ -213,19 +241,37 @@ void ChannelWindow::buildResults()
     rates_.setMinimumSize(360, 260);
     logarithmicP_.setObjectName(QStringLiteral("LogarithmicP"));
     logarithmicP_.setToolTip(QStringLiteral("Шкала p от 0,001 до 0,5, каждый шаг — в 10 раз: малые p видны крупно"));
-    connect(&logarithmicP_, &QCheckBox::toggled, this, [this](bool logarithmic) {
-        showRateCurves(*rates_.chart(), tallies_.results(), shownRun_.flipProbability, logarithmic);
+    connect(&logarithmicP_, &QCheckBox::toggled, this, &ChannelWindow::drawCharts);
+    projector_.setObjectName(QStringLiteral("ProjectorLook"));
+    projector_.setToolTip(QStringLiteral("Буквы графиков не меньше 16 пикселей и толстые линии: видно с последней парты"));
+    projector_.setChecked(programSettings().value(ProjectorKey, false).toBool());
+    connect(&projector_, &QCheckBox::toggled, this, [this](bool large) {
+        programSettings().setValue(ProjectorKey, large);
+        drawCharts();
     });
     auto* curves = new QWidget;
     auto* curvesLayout = new QVBoxLayout(curves);
+    curvesLayout->setContentsMargins(2, 2, 2, 2);
     curvesLayout->addWidget(&rates_, 1);
-    curvesLayout->addWidget(&logarithmicP_);
+    auto* curveChoices = new QHBoxLayout;
+    curveChoices->addWidget(&logarithmicP_);
+    curveChoices->addWidget(&projector_);
+    curveChoices->addStretch();
+    curvesLayout->addLayout(curveChoices);
     tabs_.addTab(curves, QStringLiteral("&Зависимость от p"));
     tabs_.setObjectName(QStringLiteral("ChannelTabs"));
 
     summary_.setObjectName(QStringLiteral("ChannelSummary"));
     summary_.setWordWrap(true);
     summary_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    summary_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A few lines of it in view, the rest a scroll away: the figures above keep their room.
+    summaryView_.setObjectName(QStringLiteral("ChannelSummaryView"));
+    summaryView_.setWidget(&summary_);
+    summaryView_.setWidgetResizable(true);
+    summaryView_.setFrameShape(QFrame::NoFrame);
+    summaryView_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryView_.setFixedHeight(summary_.fontMetrics().lineSpacing() * SummaryLines + 4);
 }
 
 QSize ChannelWindow::sizeHint() const
@@ -268,7 +314,7 @@ std::vector<ExperimentFont> ChannelWindow::chosenFonts() const
     if (fileFont_ && fileFontChoice_.isChecked())
         fonts.push_back({fileName_.toStdString(), codeBookOf(*fileFont_), {}});
     for (ExperimentFont& font : fonts)
-        font.census = knownCensus(font.code);
+        font.census = theory_.theory(font.code).census;
     return fonts;
 }
 
@@ -280,14 +326,14 @@ ChannelRun ChannelWindow::chosenRun() const
 void ChannelWindow::runLive()
 {
     // A few thousand words take well under a millisecond: the tallies follow the slider.
-    takeMissingCensuses();
+    wantTheory();
     if (isRunning())
         return;
     std::vector<FontResult> results;
     ChannelRun run = chosenRun();
     run.words = std::min<std::uint64_t>(run.words, LiveWords);
     for (const ExperimentFont& font : chosenFonts()) {
-        FontResult result{font.name, font.code, font.census, {}, {}, {}};
+        FontResult result{font.name, font.code, font.census, {}, {}, {}, {}, {}};
         result.tally = *simulateChannel(font.code, run, DrawnTransmissions);
         results.push_back(std::move(result));
     }
@@ -308,7 +354,7 @@ void ChannelWindow::start()
         complain(QString::fromStdString(*error));
         return;
     }
-    takeMissingCensuses();
+    wantTheory();
     stopRequested_ = std::make_shared<std::atomic<bool>>(false);
     auto stopRequested = stopRequested_;
     run_.setEnabled(false);
@@ -337,8 +383,10 @@ void ChannelWindow::start()
                 const bool completed = results.has_value();
                 if (completed)
                     showResults(std::move(*results), run, false);
-                else
-                    summary_.setLiveText(stoppedRunText(std::uint64_t(std::llround(runDone_ * double(plannedWords_)))));
+                else {
+                    runStopped_ = stoppedRunText(std::uint64_t(std::llround(runDone_ * double(plannedWords_))));
+                    showTheoryStatus();
+                }
                 progress_.setValue(completed ? 1000 : 0);
                 emit finished(completed);
             },
@@ -352,96 +400,92 @@ void ChannelWindow::stop()
 {
     if (stopRequested_)
         stopRequested_->store(true);
-    if (isTakingCensus()) {
-        censusHeld_ = true;
-        censusStop_->store(true);
-    }
+    theory_.stop();
+}
+
+void ChannelWindow::goOn()
+{
+    theory_.goOn();
 }
 
 void ChannelWindow::updateStopButton()
 {
-    stop_.setEnabled(isRunning() || isTakingCensus());
+    stop_.setEnabled(isRunning() || theory_.isCounting());
+    goOn_.setEnabled(theory_.hasStoppedCount());
 }
 
-std::shared_ptr<const DecodingCensus> ChannelWindow::knownCensus(const CodeBook& code) const
+void ChannelWindow::wantTheory()
 {
-    const auto found = censuses_.find({code.words, code.length});
-    return found == censuses_.end() ? nullptr : found->second;
-}
-
-void ChannelWindow::takeMissingCensuses()
-{
-    const std::vector<ExperimentFont> fonts = chosenFonts();
-    if (isTakingCensus()) {
-        // A count for a font no longer chosen (the lab's font changed, say) gives way.
-        const bool wanted = std::any_of(fonts.begin(), fonts.end(), [this](const ExperimentFont& font) {
-            return CensusKey{font.code.words, font.code.length} == censusCounting_;
-        });
-        if (!wanted)
-            censusStop_->store(true);
-        return;
-    }
-    const auto missing = std::find_if(fonts.begin(), fonts.end(), [](const ExperimentFont& font) { return !font.census; });
-    if (missing == fonts.end())
-        return;
-    const CodeBook code = missing->code;
-    censusCounting_ = {code.words, code.length};
-    censusStop_ = std::make_shared<std::atomic<bool>>(false);
-    auto stopRequested = censusStop_;
-    censusWorker_ = QThread::create([this, code, stopRequested] {
-        std::optional<DecodingCensus> census =
-            takeDecodingCensus(code, [&stopRequested](double) { return !stopRequested->load(); });
-        std::shared_ptr<const DecodingCensus> taken;
-        if (census)
-            taken = std::make_shared<const DecodingCensus>(*census);
-        QMetaObject::invokeMethod(this, [this, code, taken] { censusArrived(code, taken); }, Qt::QueuedConnection);
-    });
-    censusWorker_->start();
+    std::vector<CodeBook> codes;
+    for (const ExperimentFont& font : chosenFonts())
+        codes.push_back(font.code);
+    theory_.want(codes);
     updateStopButton();
 }
 
-void ChannelWindow::censusArrived(const CodeBook& code, std::shared_ptr<const DecodingCensus> census)
+void ChannelWindow::theoryChanged()
 {
-    censusWorker_->wait();
-    censusWorker_->deleteLater();
-    censusWorker_ = nullptr;
     updateStopButton();
-    if (!census) {
-        // Stopped by the stop button, the count waits for the next run or the next p; given
-        // way to a new font, the next count starts.
-        if (!censusHeld_)
-            takeMissingCensuses();
-        censusHeld_ = false;
-        return;
+    bool newRates = false;
+    for (const FontResult& font : tallies_.results()) {
+        const FontTheory known = theory_.theory(font.code);
+        newRates |= known.census != font.census || (!known.census && known.estimate != font.estimate);
     }
-    censuses_[{code.words, code.length}] = census;
-    // The figures shown take the font's exact rates at their own run's p.
-    showResults(tallies_.results(), shownRun_, shownLive_);
-    emit censusTaken();
-    takeMissingCensuses();
+    if (newRates)
+        showResults(tallies_.results(), shownRun_, shownLive_);
+    else
+        showTheoryStatus();
 }
 
 void ChannelWindow::showResults(std::vector<FontResult> results, const ChannelRun& run, bool live)
 {
+    if (run != shownRun_ || live != shownLive_ || results.size() != tallies_.results().size())
+        runStopped_.clear();
     shownRun_ = run;
     shownLive_ = live;
     const double p = run.flipProbability;
     for (FontResult& font : results) {
+        const FontTheory known = theory_.theory(font.code);
         if (!font.census)
-            font.census = knownCensus(font.code);
+            font.census = known.census;
         if (font.census && !font.exact)
             font.exact = exactRates(*font.census, p);
+        font.estimate = font.census ? nullptr : known.estimate;
+        font.estimated.reset();
+        if (font.estimate)
+            font.estimated = estimatedRates(*font.estimate, p);
     }
     tallies_.setResults(std::move(results));
-    showTallyBars(*bars_.chart(), tallies_.results());
     // A live run replaces a whole run's simulated points too, so that the chart, the table and
     // the saved figures never tell of two runs.
-    showRateCurves(*rates_.chart(), tallies_.results(), p, logarithmicP_.isChecked());
+    drawCharts();
     showSamples();
-    const QString summary = experimentSummary(tallies_.results(), run, live);
+    showTheoryStatus();
+}
+
+void ChannelWindow::showTheoryStatus()
+{
+    std::vector<FontTheory> known;
+    double counting = -1;
+    for (const FontResult& font : tallies_.results()) {
+        known.push_back(theory_.theory(font.code));
+        if (known.back().count == FontTheory::Count::Counting)
+            counting = known.back().done;
+    }
+    tallies_.setTheories(known);
+    censusProgress_.setVisible(counting >= 0);
+    censusProgress_.setValue(int(std::max(counting, 0.0) * 1000));
+    const QString figures = experimentSummary(tallies_.results(), known, shownRun_, shownLive_);
+    const QString summary = runStopped_.isEmpty() ? figures : runStopped_ + u' ' + figures;
     summary_.setLiveText(summary);
     bars_.setAccessibleDescription(summary);
     rates_.setAccessibleDescription(summary);
+}
+
+void ChannelWindow::drawCharts()
+{
+    showTallyBars(*bars_.chart(), tallies_.results(), chartLook());
+    showRateCurves(*rates_.chart(), tallies_.results(), shownRun_.flipProbability, logarithmicP_.isChecked(), chartLook());
 }
 
 void ChannelWindow::showSamples()
@@ -455,8 +499,10 @@ void ChannelWindow::showSamples()
         for (std::size_t i = 0; i < drawn; ++i) {
             std::vector<DotGridView::Matrix> glyphs = transmissionGlyphs(font.code, font.tally.samples[i]);
             if (results.size() > 1 && !glyphs.empty()) {
+                // The font by its marker on the chart, short enough to stay under its glyph.
                 const QString name = QString::fromStdString(font.name);
-                glyphs.front().caption = QStringLiteral("%1: %2").arg(name, glyphs.front().caption);
+                const std::size_t f = std::size_t(&font - results.data());
+                glyphs.front().caption = QStringLiteral("%1 %2").arg(fontMarkerSign(f), glyphs.front().caption);
                 glyphs.front().spokenName = QStringLiteral("шрифт %1, %2").arg(name, glyphs.front().spokenName);
             }
             for (DotGridView::Matrix& glyph : glyphs)
@@ -468,6 +514,9 @@ void ChannelWindow::showSamples()
 
 bool ChannelWindow::saveChart(const QString& path)
 {
+    // What is saved is what the window shows: the chart's tab comes forward, laid out at its size
+    // (a tab never opened has no size of its own yet).
+    tabs_.setCurrentWidget(rates_.parentWidget());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -481,16 +530,7 @@ bool ChannelWindow::saveChart(const QString& path)
         QPainter painter(&svg);
         rates_.render(&painter);
     } else {
-        // Drawn afresh at a size fit to print, whatever the window's size: lines and letters
-        // grow with it, as on a high-density screen.
-        const qreal scale = std::max<qreal>(2, qreal(PrintedChartWidth) / std::max(rates_.width(), 1));
-        QImage image((QSizeF(rates_.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        rates_.render(&painter);
-        painter.end();
-        image.save(&buffer, "PNG");
+        printedView(rates_, PrintedChartWidth).save(&buffer, "PNG");
     }
     if (const QString error = writeFileAtomically(path, bytes); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
@@ -500,7 +540,7 @@ bool ChannelWindow::saveChart(const QString& path)
     return true;
 }
 
-bool ChannelWindow::saveFigures(const QString& path)
+bool ChannelWindow::saveFigures(const QString& path, TableFormat format)
 {
     std::vector<ChannelFigures> figures;
     for (const FontResult& font : tallies_.results()) {
@@ -510,8 +550,7 @@ bool ChannelWindow::saveFigures(const QString& path)
                                font.census ? std::optional(exactRates(*font.census, point.flipProbability)) : std::nullopt,
                                true});
     }
-    const std::string text = channelFiguresCsv(figures);
-    if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
+    if (const QString error = writeTables(path, format, channelFiguresCsv(figures), {channelFiguresTable(figures)}); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
@@ -529,20 +568,20 @@ void ChannelWindow::chooseFontFile()
 
 void ChannelWindow::chooseChartFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.png")),
-                                                      QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"));
+    const QString path = chooseSaveFile(this, QStringLiteral("Сохранить график"),
+                                        QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.png")),
+                                        {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")})
+                             .path;
     if (!path.isEmpty())
         saveChart(path);
 }
 
 void ChannelWindow::chooseFiguresFile()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить числа"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")),
-                                                      QStringLiteral("Таблица CSV (*.csv)"));
-    if (!path.isEmpty())
-        saveFigures(path);
+    const ChosenSaveFile file = chooseSaveFile(this, QStringLiteral("Сохранить числа"),
+                                               QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("канал.csv")), tableFilters());
+    if (!file.path.isEmpty())
+        saveFigures(file.path, tableFormat(file));
 }
 
 void ChannelWindow::complain(const QString& text)

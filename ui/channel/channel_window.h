@@ -2,15 +2,20 @@
 #pragma once
 
 #include "board/dot_grid_view.h"
+#include "channel/channel_charts.h"
 #include "channel/tally_model.h"
+#include "channel/theory_keeper.h"
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
+
+#include "modules/table_files.h"
 
 #include <QChartView>
 #include <QCheckBox>
 #include "desktop/decimal_spin_box.h"
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -41,16 +46,18 @@ public:
 
     // Starts a full run with the parameters shown; its results arrive with `finished`.
     void start();
-    // Stops the run and the counting of exact rates.
+    // Stops the run and the counting of exact rates; `goOn` takes the count up again.
     void stop();
+    void goOn();
     bool isRunning() const { return worker_ != nullptr; }
-    bool isTakingCensus() const { return censusWorker_ != nullptr; }
+    bool isTakingCensus() const { return theory_.isCounting(); }
+    const TheoryKeeper& theory() const { return theory_; }
     const std::vector<FontResult>& results() const { return tallies_.results(); }
 
     // Both say what went wrong in a message box; true on success. The chart goes by the
     // file's ending: .svg, or else PNG.
     bool saveChart(const QString& path);
-    bool saveFigures(const QString& path);
+    bool saveFigures(const QString& path, TableFormat format = TableFormat::Csv);
 
     QSize sizeHint() const override;
 
@@ -65,16 +72,20 @@ private:
     std::vector<ExperimentFont> chosenFonts() const;
     ChannelRun chosenRun() const;
     void runLive();
-    // The exact rates of each chosen font are counted once, one font at a time, on a thread of
-    // their own; a font no longer chosen stops its count.
-    std::shared_ptr<const DecodingCensus> knownCensus(const CodeBook& code) const;
-    void takeMissingCensuses();
-    void censusArrived(const CodeBook& code, std::shared_ptr<const DecodingCensus> census);
+    // The rates of the chosen fonts, known or estimated, taken into the figures shown; the
+    // charts are drawn again only when a font's rates change, not at each step of a count.
+    void wantTheory();
+    void theoryChanged();
     void updateStopButton();
     // Shows the results of `run`, whose parameters every figure then carries, whatever the
     // controls say meanwhile.
     void showResults(std::vector<FontResult> results, const ChannelRun& run, bool live);
+    // What is known of each font's rates and how far its count has gone: the table's column
+    // of rates, the count's own progress bar, the summary.
+    void showTheoryStatus();
     void showSamples();
+    void drawCharts();
+    ChartLook chartLook() const { return {projector_.isChecked()}; }
     void chooseFontFile();
     void chooseChartFile();
     void chooseFiguresFile();
@@ -96,7 +107,9 @@ private:
     QPushButton chooseFile_;
     QPushButton run_;
     QPushButton stop_;
+    QPushButton goOn_;
     QProgressBar progress_;
+    QProgressBar censusProgress_;
     QPushButton saveChart_;
     QPushButton saveFigures_;
 
@@ -107,19 +120,17 @@ private:
     DotGridView samples_{false};
     QChartView rates_;
     QCheckBox logarithmicP_;
+    QCheckBox projector_; // large type and thick lines, remembered
     LiveLabel summary_;
+    QScrollArea summaryView_;
 
     QThread* worker_ = nullptr;
     std::shared_ptr<std::atomic<bool>> stopRequested_;
     std::uint64_t plannedWords_ = 0; // in the whole run, the chart's points too
     double runDone_ = 0;             // its share sent so far
+    QString runStopped_;             // how far a stopped run went, said before the figures
 
-    using CensusKey = std::pair<std::array<CodeWord, DigitCount>, int>;
-    std::map<CensusKey, std::shared_ptr<const DecodingCensus>> censuses_;
-    QThread* censusWorker_ = nullptr;
-    CensusKey censusCounting_;
-    std::shared_ptr<std::atomic<bool>> censusStop_;
-    bool censusHeld_ = false; // stopped by the stop button
+    TheoryKeeper theory_;
     ButtonMnemonics mnemonics_;
 };
 

@@ -94,7 +94,7 @@ QString classReportHtml(const ClassOverview& overview, QDate date, const ReportB
         html += QStringLiteral("</table>");
     html += QStringLiteral("<p>Оценка: %1.</p>").arg(QString::fromStdString(gradeScaleText(overview.scale)).toHtmlEscaped());
     html += QStringLiteral("<h3>По видам заданий</h3>") + tableStart(breaks.kindsOnNewPage) +
-            QStringLiteral("<tr><th>Вид задания</th><th>Верно</th><th>Отчасти верно</th><th>Неверно</th><th>Пропущено</th></tr>");
+            QStringLiteral("<tr><th>Вид задания</th><th>Верно</th><th>Частично верно</th><th>Неверно</th><th>Пропущено</th></tr>");
     for (int kind = 0; kind < KindCount; ++kind) {
         html += QStringLiteral("<tr>") + cell(kindTitle(ExerciseKind(kind + 1)));
         for (int count : overview.byKind[std::size_t(kind)])

@@ -8,8 +8,11 @@
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
+#include "desktop/printed_view.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
 #include "engine/common/russian_words.h"
+#include "engine/tasks/class_tables.h"
 #include "engine/tasks/exercise_texts.h"
 
 #include <QDir>
@@ -32,6 +35,7 @@ namespace {
 const QString FolderKey = QStringLiteral("class/folder");
 const QString CsvFilter = QStringLiteral("Таблица CSV (*.csv)");
 constexpr qint64 LargestFile = 4 << 20; // far beyond any run's results
+constexpr int PrintedChartWidth = 1800;  // pixels of the report's chart: sharp on A4 at 300 dpi
 
 void setupButton(QPushButton& button, const char* name)
 {
@@ -212,7 +216,7 @@ void ClassResultsWindow::showOverview()
     students_.setStudents(overview_.students, gradeScale_);
 
     kinds_.clear();
-    kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Отчасти верно"),
+    kinds_.setHorizontalHeaderLabels({QStringLiteral("Вид задания"), QStringLiteral("Верно"), QStringLiteral("Частично верно"),
                                       QStringLiteral("Неверно"), QStringLiteral("Пропущено")});
     for (int kind = 0; kind < KindCount; ++kind) {
         QList<QStandardItem*> row{item(QString::fromStdString(kindTitle(ExerciseKind(kind + 1))))};
@@ -263,9 +267,9 @@ void ClassResultsWindow::showStudent(int row)
     page->show();
 }
 
-bool ClassResultsWindow::write(const QString& path, const std::string& text)
+bool ClassResultsWindow::write(const QString& path, TableFormat format, const std::string& csv, const std::vector<PlainTable>& tables)
 {
-    if (const QString error = writeFileAtomically(path, QByteArray::fromStdString(text)); !error.isEmpty()) {
+    if (const QString error = writeTables(path, format, csv, tables); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
     }
@@ -273,14 +277,14 @@ bool ClassResultsWindow::write(const QString& path, const std::string& text)
     return true;
 }
 
-bool ClassResultsWindow::saveClassTable(const QString& path)
+bool ClassResultsWindow::saveClassTable(const QString& path, TableFormat format)
 {
-    return write(path, classTableCsv(overview_));
+    return write(path, format, classTableCsv(overview_), classTables(overview_));
 }
 
-bool ClassResultsWindow::saveByKind(const QString& path)
+bool ClassResultsWindow::saveByKind(const QString& path, TableFormat format)
 {
-    return write(path, byKindCsv(overview_));
+    return write(path, format, byKindCsv(overview_), {byKindTable(overview_)});
 }
 
 bool ClassResultsWindow::saveReport(const QString& path)
@@ -292,13 +296,7 @@ bool ClassResultsWindow::saveReport(const QString& path)
     view.resize(900, 420);
     showKindBars(*view.chart(), overview_);
     view.show();
-    QImage chart(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
-    chart.setDevicePixelRatio(2);
-    chart.fill(Qt::white);
-    {
-        QPainter painter(&chart);
-        view.render(&painter, QRectF(QPointF(), view.size()));
-    }
+    const QImage chart = printedView(view, PrintedChartWidth);
     if (const QString error = writeClassReport(path, overview_, chart, QDate::currentDate()); !error.isEmpty()) {
         complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
         return false;
@@ -309,7 +307,7 @@ bool ClassResultsWindow::saveReport(const QString& path)
 
 QString ClassResultsWindow::saveFileName(const QString& title, const QString& name, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(this, title, QDir(rememberedFolder(FolderKey)).filePath(name), filter);
+    return chooseSaveFile(this, title, QDir(rememberedFolder(FolderKey)).filePath(name), {filter}).path;
 }
 
 void ClassResultsWindow::chooseFiles()
@@ -334,17 +332,19 @@ void ClassResultsWindow::chooseFolder()
 
 void ClassResultsWindow::chooseClassTableFile()
 {
-    const QString path = saveFileName(QStringLiteral("Сохранить таблицу класса"), QStringLiteral("итоги класса.csv"), CsvFilter);
-    if (!path.isEmpty())
-        saveClassTable(path);
+    const ChosenSaveFile file = chooseSaveFile(this, QStringLiteral("Сохранить таблицу класса"),
+                                               QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("итоги класса.csv")), tableFilters());
+    if (!file.path.isEmpty())
+        saveClassTable(file.path, tableFormat(file));
 }
 
 void ClassResultsWindow::chooseByKindFile()
 {
-    const QString path = saveFileName(QStringLiteral("Сохранить итоги по видам заданий"),
-                                      QStringLiteral("итоги по видам заданий.csv"), CsvFilter);
-    if (!path.isEmpty())
-        saveByKind(path);
+    const ChosenSaveFile file =
+        chooseSaveFile(this, QStringLiteral("Сохранить итоги по видам заданий"),
+                       QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("итоги по видам заданий.csv")), tableFilters());
+    if (!file.path.isEmpty())
+        saveByKind(file.path, tableFormat(file));
 }
 
 void ClassResultsWindow::chooseReportFile()

@@ -5,6 +5,8 @@
 #include "desktop/button_mnemonics.h"
 #include "desktop/live_label.h"
 
+#include "modules/table_files.h"
+
 #include <QChartView>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -38,9 +40,10 @@ public:
     // One student's tasks, checked again, as a text with an explanation of each.
     void showStudent(int row);
 
-    // Each says what went wrong in a message box; true on success.
-    bool saveClassTable(const QString& path);
-    bool saveByKind(const QString& path);
+    // Each says what went wrong in a message box; true on success. The class table's workbook
+    // holds every tab, a sheet each.
+    bool saveClassTable(const QString& path, TableFormat format = TableFormat::Csv);
+    bool saveByKind(const QString& path, TableFormat format = TableFormat::Csv);
     bool saveReport(const QString& path);
 
     QSize sizeHint() const override;
@@ -60,7 +63,7 @@ private:
     void chooseReportFile();
     void chooseGradeScale();
     QString saveFileName(const QString& title, const QString& name, const QString& filter);
-    bool write(const QString& path, const std::string& text);
+    bool write(const QString& path, TableFormat format, const std::string& csv, const std::vector<PlainTable>& tables);
     void complain(const QString& text);
 
     GradeScale gradeScale_;

@@ -118,8 +118,8 @@ void ExerciseTaskView::buildAnswerPages()
 
     auto* powerPage = new QWidget;
     auto* powerForm = new QFormLayout(powerPage);
-    powerForm->addRow(buddyLabel(QStringLiteral("Всегда о&бнаруживает ошибок:"), detects_), &detects_);
-    powerForm->addRow(buddyLabel(QStringLiteral("Всегда исправл&яет ошибок:"), corrects_), &corrects_);
+    powerForm->addRow(buddyLabel(QStringLiteral("О&бнаруживает ошибок (не более):"), detects_), &detects_);
+    powerForm->addRow(buddyLabel(QStringLiteral("Исправл&яет ошибок (не более):"), corrects_), &corrects_);
 
     auto* decodingPage = new QWidget;
     auto* decodingForm = new QFormLayout(decodingPage);

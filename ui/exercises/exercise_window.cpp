@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/exercise_window.h"
 
+#include "modules/table_files.h"
+
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/close_keys.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
 #include "desktop/save_question.h"
 #include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/results_table.h"
 #include "modules/module_loader.h"
 #include "modules/window_modules.h"
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QFileDialog>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,7 +35,8 @@ namespace {
 const QString FolderKey = QStringLiteral("exercises/folder");
 const QString NameKey = QStringLiteral("exercises/student");
 const QString VariantKey = QStringLiteral("exercises/variant");
-const QString ResultsFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
+const QString ResultsFilter = QStringLiteral("Таблица CSV (*.csv)");
+const QString WorkbookFilter = QStringLiteral("Книга Excel (*.xlsx)");
 
 enum Stage { TaskStage, ResultsStage };
 
@@ -446,9 +451,29 @@ bool ExerciseWindow::chooseResultsFile()
     if (!session_ || session_->records().empty())
         return false;
     const QString name = text(resultsFileName(student_.toStdString(), session_->variant(), session_->setting()));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить результаты"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name), ResultsFilter);
-    return !path.isEmpty() && saveResults(path);
+    const ChosenSaveFile file = chooseSaveFile(this, QStringLiteral("Сохранить результаты"), QDir(rememberedFolder(FolderKey)).filePath(name),
+                                               {ResultsFilter, WorkbookFilter});
+    if (file.path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        saveResultsWorkbook(file.path);
+        return false;
+    }
+    return !file.path.isEmpty() && saveResults(file.path);
+}
+
+bool ExerciseWindow::saveResultsWorkbook(const QString& path)
+{
+    if (!session_)
+        return false;
+    const QString error =
+        writeTables(path, TableFormat::Workbook, {}, {resultsTable(student_.trimmed().toStdString(), *session_)});
+    if (!error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+        return false;
+    }
+    rememberFolder(FolderKey, path);
+    feedback_.setLiveText(QStringLiteral("Книга сохранена в «%1». Учитель читает результаты из файла CSV: сохраните их и так.")
+                              .arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 bool ExerciseWindow::saveResults(const QString& path)

@@ -43,6 +43,9 @@ public:
     void nextTask();
     // Says in a message box what went wrong; true on success.
     bool saveResults(const QString& path);
+    // The run as an Excel workbook, for the student's own spreadsheet; the class's results read
+    // the CSV, so the answers still count as not saved.
+    bool saveResultsWorkbook(const QString& path);
 
     const ExerciseSession* session() const { return session_ ? &*session_ : nullptr; }
     bool hasUnsavedResults() const { return session_ && !session_->records().empty() && !saved_; }

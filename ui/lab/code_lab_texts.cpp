@@ -23,7 +23,7 @@ NumberForm numberForm(int n)
 // "в 1 точке", "в 2 точках", "в 21 точке".
 QString inDots(int n)
 {
-    return QStringLiteral("в %1 %2").arg(n).arg(numberForm(n) == NumberForm::One ? QStringLiteral("точке")
+    return QStringLiteral("в %1\u00A0%2").arg(n).arg(numberForm(n) == NumberForm::One ? QStringLiteral("точке")
                                                                                 : QStringLiteral("точках"));
 }
 
@@ -53,17 +53,21 @@ QString detectionText(int d)
 {
     const int detects = detectableErrors(d);
     if (detects == 0)
-        return QStringLiteral("не обнаруживает наверняка ни одной ошибки");
-    return QStringLiteral("всегда обнаруживает ошибки не более чем ") + inDots(detects) + QStringLiteral(" (d − 1 = %1)").arg(detects);
+        return QStringLiteral("не гарантирует обнаружения даже одной ошибки");
+    // No-break spaces keep a formula on one line.
+    return QStringLiteral("всегда обнаруживает ошибки не более чем ") + inDots(detects) +
+           QStringLiteral(" (d\u00A0−\u00A01\u00A0=\u00A0%1)").arg(detects);
 }
 
 QString correctionText(int d)
 {
     const int corrects = correctableErrors(d);
     if (corrects == 0)
-        return QStringLiteral("не исправляет наверняка ни одной");
+        return QStringLiteral("не гарантирует исправления даже одной ошибки");
     return QStringLiteral("всегда исправляет ошибки не более чем ") + inDots(corrects) +
-           QStringLiteral(": это половина от d − 1, округлённая вниз (⌊(d − 1)/2⌋ = %1)").arg(corrects);
+           QStringLiteral(": это половина числа d\u00A0−\u00A01, округлённая в меньшую сторону "
+                          "(⌊(d\u00A0−\u00A01)/2⌋\u00A0=\u00A0%1)")
+               .arg(corrects);
 }
 
 } // namespace
@@ -82,20 +86,27 @@ QString codeSummary(const CodeAnalysis& code)
 {
     QStringList pairs;
     for (const DigitPair pair : code.closestPairs)
-        pairs += QStringLiteral("%1–%2").arg(pair.first).arg(pair.second);
+        pairs += QStringLiteral("%1–\u2060%2").arg(pair.first).arg(pair.second); // whole on a line
     const QString reachedBy = pairs.size() == 1 ? QStringLiteral("паре ") : QStringLiteral("парах ");
     if (code.minimum == 0) {
-        return QStringLiteral("Расстояние кода d = 0: одинаковые кодовые слова у цифр %1, и код не может "
+        return QStringLiteral("Расстояние кода d\u00A0=\u00A00: одинаковые кодовые слова у цифр %1, и код не может "
                               "их различить. Он не обнаруживает и не исправляет ни одной ошибки.")
-            .arg(listed(pairs).replace(u'–', QStringLiteral(" и ")));
+            .arg(listed(pairs).replace(QStringLiteral("–\u2060"), QStringLiteral(" и ")));
     }
     // "Detects one, but corrects none" contrasts; "detects none and corrects none" does not.
     const QString joint = detectableErrors(code.minimum) > 0 && correctableErrors(code.minimum) == 0
                               ? QStringLiteral(", но ")
                               : QStringLiteral(" и ");
-    return QStringLiteral("Расстояние кода d = %1, оно достигается на %2%3. Код %4%5%6.")
+    return QStringLiteral("Расстояние кода d\u00A0=\u00A0%1, оно достигается на %2%3. Код %4%5%6.")
         .arg(code.minimum)
         .arg(reachedBy, listed(pairs), detectionText(code.minimum), joint, correctionText(code.minimum));
+}
+
+QString tableLegend(int d)
+{
+    return QStringLiteral("<span style=\"background-color:#ffd6d6\">&nbsp;<b>%1</b>&nbsp;</span> — пары на "
+                          "расстоянии кода d&nbsp;=&nbsp;%1 (наименьшем); рамка — выбранная пара")
+        .arg(d);
 }
 
 QString pairCaption(const CodeAnalysis& code, DigitPair pair)
@@ -127,17 +138,17 @@ QString receivedVerdict(const ReceivedAnalysis& received, int sentDigit)
         QStringLiteral("Ошибка обнаружена: %1, такого кодового слова нет. ").arg(changedDots(received.flippedDots));
     switch (received.correction) {
     case Correction::ToSent:
-        return detected + QStringLiteral("Ближайшее кодовое слово — у цифры %1 (расстояние %2): исправлено верно.")
+        return detected + QStringLiteral("Ближайшее кодовое слово — у цифры %1 (расстояние\u00A0%2): исправлено верно.")
                               .arg(sentDigit)
                               .arg(nearestDistance);
     case Correction::ToOtherDigit:
-        return detected + QStringLiteral("Ближайшее кодовое слово — у цифры %1 (расстояние %2): исправлено неверно, "
+        return detected + QStringLiteral("Ближайшее кодовое слово — у цифры %1 (расстояние\u00A0%2): исправлено неверно, "
                                          "отправлялась цифра %3.")
                               .arg(received.nearest.front())
                               .arg(nearestDistance)
                               .arg(sentDigit);
     case Correction::Tie:
-        return detected + QStringLiteral("Ближайших кодовых слов несколько — %1 (расстояние %2): исправить нельзя.")
+        return detected + QStringLiteral("Ближайших кодовых слов несколько — %1 (расстояние\u00A0%2): исправить нельзя.")
                               .arg(ofDigits(received.nearest))
                               .arg(nearestDistance);
     case Correction::NotNeeded:
@@ -151,7 +162,7 @@ QString receivedDistances(const ReceivedAnalysis& received)
     QStringList items;
     for (int digit = 0; digit < DigitCount; ++digit) {
         const bool nearest = std::find(received.nearest.begin(), received.nearest.end(), digit) != received.nearest.end();
-        const QString item = QStringLiteral("%1: %2").arg(digit).arg(received.distances[digit]);
+        const QString item = QStringLiteral("%1:\u00A0%2").arg(digit).arg(received.distances[digit]);
         items += nearest ? QStringLiteral("<b>%1</b>").arg(item) : item;
     }
     return QStringLiteral("Расстояния до кодовых слов (ближайшие выделены) — ") + items.join(QStringLiteral(", ")) +

@@ -7,6 +7,9 @@
 
 namespace tochkomer {
 
+// The distance table's legend: the highlighted cells are the pairs at the code's own d.
+QString tableLegend(int d);
+
 // What the code lab says, in Russian, about a code and about a received word. The received
 // word's distances are rich text, with the nearest words in bold.
 QString codeSummary(const CodeAnalysis& code);

@@ -5,8 +5,11 @@
 #include "desktop/accessible_roles.h"
 #include "desktop/atomic_file.h"
 #include "desktop/program_settings.h"
+#include "desktop/save_file_dialog.h"
 #include "desktop/save_question.h"
+#include "modules/table_files.h"
 #include "desktop/window_placement.h"
+#include "engine/code/distance_sheet.h"
 #include "engine/code/distance_table_text.h"
 #include "engine/code/font_file.h"
 #include "lab/code_lab_texts.h"
@@ -37,7 +40,7 @@ namespace tochkomer {
 namespace {
 
 const QString FontFileFilter = QStringLiteral("Шрифт цифр (*.txt);;Все файлы (*)");
-const QString TableFileFilter = QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)");
+const QString FontSaveFilter = QStringLiteral("Шрифт цифр (*.txt)");
 
 const QString FolderKey = QStringLiteral("lab/folder");
 const QString GeometryKey = QStringLiteral("lab/geometry");
@@ -205,10 +208,8 @@ void CodeLabWindow::buildDistances()
     table_.setMinimumSize(10 * 26 + 24, 10 * 20 + 24);
 
     legend_.setObjectName(QStringLiteral("TableLegend"));
-    legend_.setText(QStringLiteral("<span style=\"background-color:#ffd6d6\">&nbsp;<b>2</b>&nbsp;</span> — пары на "
-                                   "расстоянии кода d (наименьшем); рамка — выбранная пара"));
     legend_.setWordWrap(true);
-    setupButton(saveTable_, "SaveTable", QStringLiteral("Сохранить таблицу расстояний в файл CSV"));
+    setupButton(saveTable_, "SaveTable", QStringLiteral("Сохранить таблицу расстояний в файл CSV или книгу Excel"));
 
     pair_.setObjectName(QStringLiteral("SelectedPair"));
     pair_.setAccessibleName(QStringLiteral("Выбранная пара и её различия"));
@@ -287,6 +288,7 @@ void CodeLabWindow::buildActions()
     addShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                  [this] { history_.redo(); });
     addShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+    addShortcuts({QKeySequence::Open}, [this] { chooseOpenFile(); });
     addShortcuts({QKeySequence::Save}, [this] {
         if (document_.path.isEmpty())
             chooseSaveFile();
@@ -386,6 +388,7 @@ void CodeLabWindow::refresh()
                          differences(work_.font[digit], Glyphs[digit])});
     words_.setMatrices(std::move(words));
     summary_.setLiveText(codeSummary(analysis_));
+    legend_.setText(tableLegend(analysis_.minimum));
     refreshPair();
     refreshReceived();
 }
@@ -413,7 +416,9 @@ void CodeLabWindow::refreshReceived()
 
 void CodeLabWindow::refreshTitle()
 {
-    const QString name = document_.path.isEmpty() ? QStringLiteral("новый шрифт") : QFileInfo(document_.path).fileName();
+    // Until a file is opened or saved the lab holds the program's own font, edited or not.
+    const QString name =
+        document_.path.isEmpty() ? QStringLiteral("шрифт программы") : QFileInfo(document_.path).fileName();
     setWindowTitle(QStringLiteral("Лаборатория кода — %1[*]").arg(name));
     setWindowModified(isFontModified());
 }
@@ -477,8 +482,8 @@ void CodeLabWindow::chooseOpenFile()
 bool CodeLabWindow::chooseSaveFile()
 {
     const QString name = document_.path.isEmpty() ? QStringLiteral("шрифт.txt") : QFileInfo(document_.path).fileName();
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шрифт"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(name), FontFileFilter);
+    const QString path =
+        tochkomer::chooseSaveFile(this, QStringLiteral("Сохранить шрифт"), QDir(rememberedFolder(FolderKey)).filePath(name), {FontSaveFilter}).path;
     return !path.isEmpty() && saveFont(path);
 }
 
@@ -489,17 +494,18 @@ void CodeLabWindow::copyTable()
 
 void CodeLabWindow::saveTable()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу расстояний"),
-                                                      QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("расстояния.csv")),
-                                                      TableFileFilter);
-    if (path.isEmpty())
+    const ChosenSaveFile file = tochkomer::chooseSaveFile(this, QStringLiteral("Сохранить таблицу расстояний"),
+                                                          QDir(rememberedFolder(FolderKey)).filePath(QStringLiteral("расстояния.csv")),
+                                                          tableFilters());
+    if (file.path.isEmpty())
         return;
-    const QByteArray text = QByteArray::fromStdString(distanceTableText(analysis_.distances, ','));
-    if (const QString error = writeFileAtomically(path, text); !error.isEmpty()) {
-        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+    if (const QString error = writeTables(file.path, tableFormat(file), distanceTableText(analysis_.distances, ','),
+                                          {distanceSheet(analysis_.distances)});
+        !error.isEmpty()) {
+        complain(QStringLiteral("Не удалось сохранить «%1»: %2").arg(file.path, error));
         return;
     }
-    rememberFolder(FolderKey, path);
+    rememberFolder(FolderKey, file.path);
 }
 
 void CodeLabWindow::complain(const QString& text)

@@ -10,6 +10,7 @@ namespace tochkomer {
 inline constexpr char ChannelModuleName[] = "tochkomer_channel";
 inline constexpr char CardsModuleName[] = "tochkomer_cards";
 inline constexpr char ClassResultsModuleName[] = "tochkomer_class_results";
+inline constexpr char WorkbooksModuleName[] = "tochkomer_workbooks";
 
 // The instance of module `name`: one built into this program if there is one, else the file
 // of that name from the library paths, to which the first call adds the folder the package puts

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/code/code_analysis.h"
+#include "engine/tables/plain_table.h"
 
 #include <QStringList>
 #include <QtPlugin>
@@ -42,11 +43,22 @@ public:
     virtual void openFiles(QWidget& window, const QStringList& paths) = 0;
 };
 
+// Excel workbooks: the one part of the program that needs libxlsxwriter.
+class WorkbookModule {
+public:
+    virtual ~WorkbookModule() = default;
+    // Writes every table as a sheet of a workbook at `path` (in the file system's encoding),
+    // whole or not at all; an empty string on success, else what went wrong.
+    virtual std::string saveWorkbook(const std::string& path, const std::vector<PlainTable>& tables) = 0;
+};
+
 } // namespace tochkomer
 
 #define TOCHKOMER_CHANNEL_MODULE_IID "org.tochkomer.ChannelWindowModule/1"
 #define TOCHKOMER_CARDS_MODULE_IID "org.tochkomer.CardsModule/1"
 #define TOCHKOMER_CLASS_RESULTS_MODULE_IID "org.tochkomer.ClassResultsModule/1"
+#define TOCHKOMER_WORKBOOK_MODULE_IID "org.tochkomer.WorkbookModule/1"
 Q_DECLARE_INTERFACE(tochkomer::ChannelWindowModule, TOCHKOMER_CHANNEL_MODULE_IID)
 Q_DECLARE_INTERFACE(tochkomer::CardsModule, TOCHKOMER_CARDS_MODULE_IID)
 Q_DECLARE_INTERFACE(tochkomer::ClassResultsModule, TOCHKOMER_CLASS_RESULTS_MODULE_IID)
+Q_DECLARE_INTERFACE(tochkomer::WorkbookModule, TOCHKOMER_WORKBOOK_MODULE_IID)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tasks ask and say: the decoding task's two questions, the credit for nearly right
 // answers, tasks that never repeat within a variant, and texts that agree in number.
+#include "engine/code/code_analysis.h"
 #include "engine/tasks/exercise.h"
 #include "engine/tasks/exercise_check.h"
 #include "engine/tasks/exercise_session.h"
@@ -183,13 +184,20 @@ TEST(ExerciseVariety, ASimilarTaskIsNeverTheOneJustFailed)
 TEST(ExerciseWording, NoTextBreaksNumberAgreement)
 {
     const std::pair<const char*, std::regex> faults[] = {
-        {"a plural label before one item", std::regex("(точки|пары) \\d+(–\\d+)?([.;)]|$)")},
-        {"a singular label before a list", std::regex("(точка|пара) \\d+(–\\d+)?(, | и )\\d")},
+        // An item is a dot, "3.2" by row and column, or a pair, "6–9" with a word joiner (U+2060)
+        // after its dash.
+        {"a plural label before one item",
+         std::regex("(точки|пары) \\d+(\\.\\d+|–(\xE2\x81\xA0)?\\d+)?([.;)](?!\\d)|$)")},
+        {"a singular label before a list",
+         std::regex("(точка|пара) \\d+(\\.\\d+|–(\xE2\x81\xA0)?\\d+)?(, | и )\\d")},
         {"one with a plural noun", std::regex("(^|[^\\d])1\xC2\xA0(точки|точек|пары|пар|изменений)")},
         {"a plural verb with one", std::regex("(исказились|изменены) 1\xC2\xA0")},
         {"a singular verb with many", std::regex("исказилась ([02-9]|1\\d)")},
         {"\"нет\" after a label", std::regex("(точки|пары) нет")},
         {"no comma after \"например\"", std::regex("например [^,:]")},
+        // The student is "вы", with a capital only where a sentence starts.
+        {"\"Вы\" inside a sentence", std::regex("[^.!?] Вы ")},
+        {"\"вы\" starting a sentence", std::regex("(^|[.!?] )вы ")},
     };
     for (int variant = FirstVariant; variant <= 300; ++variant)
         for (int level = FirstLevel; level <= LastLevel; ++level)
@@ -200,9 +208,12 @@ TEST(ExerciseWording, NoTextBreaksNumberAgreement)
                     texts.push_back(answerText(task, answer));
                     texts.push_back(explanationText(task, answer, checkAnswer(task, answer)));
                 }
-                for (const std::string& text : texts)
+                for (const std::string& text : texts) {
+                    // "у пары 6–9" is the genitive of one pair, spelt as the plural is.
+                    const std::string nominative = std::regex_replace(text, std::regex("у пары "), "у паре ");
                     for (const auto& [fault, pattern] : faults)
-                        EXPECT_FALSE(std::regex_search(text, pattern)) << fault << ": " << text;
+                        EXPECT_FALSE(std::regex_search(nominative, pattern)) << fault << ": " << text;
+                }
             }
 }
 
@@ -213,8 +224,9 @@ TEST(ExerciseWording, ExplanationsSayWhy)
     const std::string codeText = explanationText(code, ExerciseAnswer{}, checkAnswer(code, ExerciseAnswer{}));
     for (std::size_t a = 0; a < code.digits.size(); ++a)
         for (std::size_t b = a + 1; b < code.digits.size(); ++b)
-            EXPECT_NE(codeText.find(pairText({code.digits[a], code.digits[b]}) + ": "), std::string::npos) << codeText;
-    EXPECT_NE(codeText.find("наименьшее из них: d = " + std::to_string(code.distance)), std::string::npos) << codeText;
+            EXPECT_NE(codeText.find(pairText({code.digits[a], code.digits[b]}) + ":\u00A0"), std::string::npos) << codeText;
+    EXPECT_NE(codeText.find("наименьшее из них: d\u00A0=\u00A0" + std::to_string(code.distance)), std::string::npos)
+        << codeText;
 
     // Level 4 in words, naming the number that was wrong.
     Exercise power = makeExercise(1, int(ExerciseKind::DistancePower), 0);
@@ -223,7 +235,8 @@ TEST(ExerciseWording, ExplanationsSayWhy)
     ExerciseAnswer halfRight = rightAnswer(power);
     halfRight.corrects += 1;
     const std::string powerText = explanationText(power, halfRight, checkAnswer(power, halfRight));
-    EXPECT_NE(powerText.find("половина от d − 1, округлённая вниз"), std::string::npos) << powerText;
+    EXPECT_NE(powerText.find("половина числа d\u00A0−\u00A01, округлённая в меньшую сторону"), std::string::npos)
+        << powerText;
     EXPECT_NE(powerText.find("Неверно число исправляемых ошибок"), std::string::npos) << powerText;
     EXPECT_EQ(powerText.find("Неверно число обнаруживаемых ошибок"), std::string::npos) << powerText;
     EXPECT_EQ(powerText.find("⌊"), std::string::npos) << "a notation 15-year-olds do not know: " << powerText;
@@ -270,6 +283,86 @@ TEST(ExerciseWording, TheExplanationsWorkTheirFiguresOutAndTheVerbAgrees)
     }
     EXPECT_GT(changed, 0);
     EXPECT_GT(unchanged, 0);
+}
+
+// The first task of a level, over the variants from 1, that `fits`.
+template <typename Fits>
+Exercise firstTask(ExerciseKind kind, Fits fits)
+{
+    for (int variant = FirstVariant;; ++variant)
+        for (int serial = 0; serial < 4; ++serial)
+            if (const Exercise task = makeExercise(variant, int(kind), serial); fits(task))
+                return task;
+}
+
+// The words a teacher would use, in the texts a student reads after a check.
+TEST(ExerciseWording, ExplanationsAreWordedAsATeacherWouldSayThem)
+{
+    const Exercise code = firstTask(ExerciseKind::SmallCode, [](const Exercise& task) {
+        return task.closest.size() == 1 && task.digits.size() >= 3;
+    });
+    ExerciseAnswer extraPair = rightAnswer(code);
+    const DigitPair other = code.closest.front() == DigitPair{code.digits[0], code.digits[1]}
+                                ? DigitPair{code.digits[0], code.digits[2]}
+                                : DigitPair{code.digits[0], code.digits[1]};
+    extraPair.pairs.push_back(other);
+    ExerciseAnswer noPairs = rightAnswer(code);
+    noPairs.pairs.clear();
+
+    const Exercise detect = firstTask(ExerciseKind::DistancePower, [](const Exercise& task) {
+        return task.power == PowerQuestion::LeastToDetect;
+    });
+    const Exercise weak = firstTask(ExerciseKind::DistancePower, [](const Exercise& task) {
+        return task.power == PowerQuestion::WhatItBuys && task.givenDistance == 2;
+    });
+    ExerciseAnswer weakHalf = rightAnswer(weak);
+    weakHalf.corrects = 1;
+    const Exercise design = makeExercise(1, int(ExerciseKind::Design), 0);
+
+    const std::string nbsp = "\u00A0";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string says;
+    } cases[] = {
+        {"the small code's question", taskText(code), "все пары цифр, расстояние между которыми равно d."},
+        {"the pair at d", explanationText(code, rightAnswer(code), checkAnswer(code, rightAnswer(code))),
+         "Такое расстояние — у пары " + pairText(code.closest.front()) + "."},
+        {"an extra pair named", explanationText(code, extraPair, checkAnswer(code, extraPair)),
+         "Расстояние d найдено верно, но отмечены не те пары: лишняя " + pairText(other) + "."},
+        {"no pair ticked", explanationText(code, noPairs, checkAnswer(code, noPairs)),
+         "Расстояние d найдено верно, но пары не отмечены."},
+        {"the least d to detect", explanationText(detect, rightAnswer(detect), checkAnswer(detect, rightAnswer(detect))),
+         "нужно, чтобы d" + nbsp + "−" + nbsp + "1 было не меньше " + std::to_string(detect.givenErrors)},
+        {"what d = 2 corrects", explanationText(weak, weakHalf, checkAnswer(weak, weakHalf)),
+         "и не гарантирует исправления даже одной ошибки"},
+        {"half right", explanationText(weak, weakHalf, checkAnswer(weak, weakHalf)), "Частично верно. "},
+        {"up to", explanationText(weak, rightAnswer(weak), checkAnswer(weak, rightAnswer(weak))),
+         "всегда обнаруживает не более 1" + nbsp + "ошибки"},
+        {"a target reached", explanationText(design, rightAnswer(design), checkAnswer(design, rightAnswer(design))),
+         "стало " + std::to_string(checkAnswer(design, rightAnswer(design)).reachedDistance) + " — цель (не меньше " +
+             std::to_string(design.target) + ") достигнута."},
+        {"the first level's title", levelTitle(1), "Уровень 1: Расстояние между двумя цифрами"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(c.text.find(c.says), std::string::npos) << c.what << ": «" << c.text << "» lacks «" << c.says << "»";
+}
+
+// The design key's check holds for every task: the other digits' pairs already reach the
+// target, so an answer is right exactly when every distance from the changed digit does.
+TEST(ExerciseWording, TheDesignKeysCheckIsTheWholeCheck)
+{
+    for (int variant = FirstVariant; variant <= 400; ++variant)
+        for (int serial = 0; serial < 2; ++serial) {
+            const Exercise task = makeExercise(variant, int(ExerciseKind::Design), serial);
+            for (const int a : task.digits)
+                for (const int b : task.digits)
+                    if (a < b && a != task.designDigit && b != task.designDigit) {
+                        EXPECT_GE(wordDistance(task.font[a], task.font[b]), task.target)
+                            << "variant " << variant << ": the pair " << a << "–" << b << " no flip of "
+                            << task.designDigit << " can change";
+                    }
+        }
 }
 
 } // namespace

@@ -188,6 +188,14 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
         EXPECT_LE(size.width, 800) << "a picture wider than a page shows its dots too small";
         EXPECT_NE(html.find("width=\"" + std::to_string(size.width) + "\""), std::string::npos);
         EXPECT_EQ(glyphsInPicture(*svg.root), asked) << "the picture's lit dots are not the task's words";
+        // Rows and columns numbered, as the texts name dots ("3.2").
+        std::vector<std::string> labels;
+        if (const XmlNode* defs = svg.root->child("defs"))
+            for (const auto& group : defs->children)
+                if (group->attributes["id"] == "numbers")
+                    for (const XmlNode* label : group->all("text"))
+                        labels.push_back(label->text);
+        EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "1", "2", "3", "4", "5"}));
     }
 
     switch (task.kind) {

@@ -9,9 +9,15 @@
 #include "engine/tasks/exercise_texts.h"
 #include "engine/tasks/task_setting.h"
 #include "cards/card_print_dialog.h"
+#include "cards/card_sheets.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpressionMatch>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +27,9 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 namespace tochkomer {
 namespace {
@@ -62,7 +71,87 @@ QString pdfText(const QByteArray& pdf)
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file.fileName(), QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60'000) || pdftotext.exitCode() != 0)
         return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).replace(QChar(0xA0), QLatin1Char(' ')).remove(QChar(0x2060)).simplified();
+}
+
+// The words of a PDF's pages with their boxes, as pdftotext places them: a page a list.
+struct PlacedWord {
+    QString text;
+    double top, bottom;
+};
+
+std::vector<std::vector<PlacedWord>> pdfWords(const QByteArray& pdf)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("cards.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file.fileName(), QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60'000) || pdftotext.exitCode() != 0)
+        return {};
+    std::vector<std::vector<PlacedWord>> pages;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" "
+                                                 "yMax=\"([^\"]*)\">([^<]*)</word>"));
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n')) {
+        if (line.contains(QStringLiteral("<page ")))
+            pages.emplace_back();
+        if (const QRegularExpressionMatch found = word.match(line); found.hasMatch() && !pages.empty())
+            pages.back().push_back({found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
+    }
+    return pages;
+}
+
+// The cards drawn on a printer's smaller paper, which the print dialog may choose.
+QByteArray smallCardsPdf(int first, int count)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                         QPageLayout::Millimeter));
+        EXPECT_TRUE(drawCards(writer, first, count));
+    }
+    return buffer.data();
+}
+
+// Task 4 has no glyphs: its slot is only as high as its lines. However its question wraps, the
+// answer line stands whole under it and above the next task, on A4 and on smaller paper.
+TEST_F(Cards, EveryAnswerLineStandsWholeUnderItsQuestion)
+{
+    const int first = 1, count = 30;
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "A5" : "A4");
+        const auto pages = pdfWords(small ? smallCardsPdf(first, count) : cardsPdf(first, count));
+        ASSERT_GE(pages.size(), std::size_t(count)) << "pdftotext read nothing (is poppler-utils installed?)";
+        int asked = 0;
+        for (int card = 0; card < count; ++card) {
+            const Exercise task = makeExercise(first + card, int(ExerciseKind::DistancePower), 0);
+            if (task.power != PowerQuestion::WhatItBuys)
+                continue;
+            const std::vector<PlacedWord>& words = pages[std::size_t(card)];
+            const auto saying = [](const char* text) {
+                return [text](const PlacedWord& w) { return w.text == QString::fromUtf8(text); };
+            };
+            // The answer line, the question's number before it and the next question's after it
+            // ("4." and "5." also end sentences such as "d = 5.").
+            const auto answer = std::find_if(words.begin(), words.end(), saying("Обнаруживает:"));
+            ASSERT_TRUE(answer != words.end()) << "card " << first + card;
+            const auto question = std::find_if(std::make_reverse_iterator(answer), words.rend(), saying("4."));
+            const auto fifth = std::find_if(answer, words.end(), saying("5."));
+            ASSERT_TRUE(question != words.rend() && fifth != words.end()) << "card " << first + card;
+            const auto fourth = question.base() - 1;
+            ++asked;
+            for (auto word = fourth; word != answer; ++word)
+                EXPECT_GE(answer->top, word->bottom - 0.5)
+                    << "card " << first + card << ": the answer line overlaps the question's «" << word->text.toStdString() << "»";
+            EXPECT_LE(answer->bottom, fifth->top + 0.5) << "card " << first + card << ": the answer line runs into task 5";
+        }
+        EXPECT_GT(asked, 0) << "no card asks what a distance buys";
+    }
 }
 
 TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
@@ -71,6 +160,7 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
     const QString text = pdfText(cardsPdf(first, count));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing (is poppler-utils installed?)";
     const QString keys = text.mid(text.indexOf(QStringLiteral("Ответы к карточкам")));
+    EXPECT_TRUE(keys.contains(QStringLiteral("3.2 — строка 3, столбец 2"))) << "a glyph's row is a «строка»";
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е)"))), count) << "every decoding task shows its received word";
     EXPECT_EQ(text.count(QStringLiteral("Фамилия, имя:")), count) << "every card has a line for the student's name";
     const QString cards = text.left(text.indexOf(QStringLiteral("Ответы к карточкам")));
@@ -81,15 +171,22 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
             // A card gives the first task of every level, as the variant's students meet them.
             const Exercise task = makeExercise(variant, number, 0);
             // The task's own words on its card.
-            const QString asked = QString::fromStdString(taskText(task)).simplified();
+            const QString asked = QString::fromStdString(taskText(task)).remove(QChar(0x2060)).simplified();
             EXPECT_TRUE(text.contains(asked.left(60))) << "task " << number << " is not on its card: " << asked.toStdString();
             // Its right answer in the key, after the variant's heading and before the next one.
             const int from = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant));
             const int to = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant + 1), from + 1);
             ASSERT_GE(from, 0) << "the key has no heading for the variant";
             const QString block = keys.mid(from, to < 0 ? -1 : to - from);
-            const QString answer = QStringLiteral("%1. %2").arg(number).arg(QString::fromStdString(rightAnswerText(task, DotNaming::RowColumn)))
+            const QString right = QString::fromStdString(rightAnswerText(task));
+            // A design task's key says how to check any answer, then gives one.
+            const QString answer = (task.kind == ExerciseKind::Design
+                                        ? QStringLiteral("%1. %2 Пример: %3.")
+                                              .arg(number)
+                                              .arg(QString::fromStdString(designCheckText(task)), right)
+                                        : QStringLiteral("%1. %2").arg(number).arg(right))
                                        .replace(QChar(0xA0), QLatin1Char(' '))
+                                       .remove(QChar(0x2060))
                                        .simplified();
             EXPECT_TRUE(block.contains(answer)) << "the key of the variant lacks «" << answer.toStdString() << "»";
         }

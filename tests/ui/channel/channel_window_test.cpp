@@ -2,13 +2,17 @@
 // The noise window as a student uses it: how it is reached, a run and its stop, the slider, the
 // fonts, and the files it saves.
 #include "support/code_lab_fixture.h"
+#include "support/file_dialog_answerer.h"
 #include "support/font_files.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
+#include "support/raster.h"
+#include "support/workbook_cells.h"
 
 #include "channel/channel_charts.h"
 #include "channel/channel_texts.h"
 #include "channel/channel_window.h"
+#include "channel/tally_model.h"
 #include "channel/transmission_glyphs.h"
 #include "engine/channel/channel_report.h"
 #include "engine/channel/decoding_census.h"
@@ -28,6 +32,7 @@
 #include <QCheckBox>
 #include <QLineSeries>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -37,6 +42,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <set>
 
 namespace tochkomer {
 namespace {
@@ -100,15 +106,15 @@ TEST_F(Channel, IsMadeOnlyWhenAskedForAndRunsToTheExactRates)
     EXPECT_EQ(font.tally.total(), 20'000u);
     EXPECT_EQ(font.curve.size(), std::size(CurveProbabilities));
     const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
-    ASSERT_EQ(table.rowCount(), OutcomeCount);
+    ASSERT_EQ(table.columnCount(), OutcomeCount);
     std::uint64_t counted = 0;
-    for (int row = 0; row < OutcomeCount; ++row)
-        counted += table.index(row, 0).data().toString().remove(QChar(0xA0)).remove(u' ').toULongLong();
+    for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+        counted += table.index(0, outcome).data().toString().remove(QChar(0xA0)).remove(u' ').toULongLong();
     EXPECT_EQ(counted, 20'000u) << "the table's counts add up to the words sent";
     waitForCensus(channel);
     // (0.99)^35, and the corrected share counted over every error pattern.
-    EXPECT_EQ(table.index(int(Outcome::Intact), 2).data().toString(), QStringLiteral("70,34 %"));
-    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("28,85 %"));
+    EXPECT_EQ(table.index(2, int(Outcome::Intact)).data().toString(), QStringLiteral("70,3\u00A0%"));
+    EXPECT_EQ(table.index(2, int(Outcome::Corrected)).data().toString(), QStringLiteral("28,9\u00A0%"));
     // Thousands set apart by a no-break space, as Russian writes them.
     EXPECT_TRUE(part<QLabel>(channel, "ChannelSummary")
                     .text()
@@ -192,6 +198,15 @@ TEST_F(Channel, PTakesADecimalPointOrComma)
     EXPECT_TRUE(spin.text().contains(QLatin1Char(','))) << "shown with the decimal comma: " << spin.text().toStdString();
 }
 
+TEST_F(Channel, TheSeedSaysWhatItIs)
+{
+    ChannelWindow& channel = openChannel();
+    const QString meaning = QStringLiteral("Зерно случайных чисел: то же зерно даёт тот же опыт");
+    auto& seed = part<QSpinBox>(channel, "Seed");
+    EXPECT_EQ(seed.toolTip(), meaning);
+    EXPECT_EQ(seed.accessibleDescription(), meaning) << "a screen reader hears it too";
+}
+
 TEST_F(Channel, EveryFigureKeepsTheParametersOfTheRunThatMadeIt)
 {
     QTemporaryDir folder;
@@ -242,7 +257,26 @@ TEST_F(Channel, EveryFigureKeepsTheParametersOfTheRunThatMadeIt)
     EXPECT_TRUE(row.contains(QStringLiteral(",300,"))) << "the live run's words: " << row.toStdString();
 }
 
-TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCount)
+// Every cell of the first font's row of rates.
+QStringList ratesColumn(const QAbstractItemModel& table)
+{
+    QStringList cells;
+    for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+        cells << table.index(2, outcome).data().toString();
+    return cells;
+}
+
+// A font with every dot a class of its own, whose whole count takes many seconds.
+Font spreadFont()
+{
+    Font spread{};
+    for (int digit = 0; digit < DigitCount; ++digit)
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            spread[std::size_t(digit)][std::size_t(dot)] = ((dot + 1) * (digit + 3) * 2654435761u >> 7) & 1;
+    return spread;
+}
+
+TEST_F(Channel, TheExactRatesFollowTheLabsFont)
 {
     ChannelWindow& channel = openChannel();
     waitForCensus(channel);
@@ -251,40 +285,149 @@ TEST_F(Channel, TheExactRatesFollowTheLabsFontAndAStopHoldsTheirCount)
     other[8][17] = !other[8][17];
     other[0][3] = !other[0][3];
     part<QCheckBox>(channel, "ProgramFont").setChecked(false);
-    QSignalSpy taken(&channel, &ChannelWindow::censusTaken);
     channel.setLabFont(other, true);
-    ASSERT_TRUE(channel.isTakingCensus()) << "a new font starts its count";
-    EXPECT_EQ(table.index(int(Outcome::Corrected), 2).data().toString(), QStringLiteral("считается…"));
-    EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
-    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000)) << "the stop was not heard";
-    EXPECT_TRUE(taken.isEmpty()) << "a stopped count gave rates";
-    EXPECT_FALSE(part<QPushButton>(channel, "Stop").isEnabled());
-
-    // The next p counts again, and the rates that come are the lab's font's own.
+    ASSERT_TRUE(channel.isTakingCensus()) << "a font quick to count starts its count at once";
     part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
-    ASSERT_TRUE(channel.isTakingCensus()) << "the count waits only until the next p";
     waitForCensus(channel);
     const auto expected = exactRates(*takeDecodingCensus(codeBookOf(other)), 0.1);
     EXPECT_EQ(channel.results().front().name, "лаборатории");
     EXPECT_EQ(*channel.results().front().exact, expected);
     EXPECT_NE(expected, exactRates(*takeDecodingCensus(codeBookOf(Glyphs)), 0.1)) << "the test's font is the program's";
-    EXPECT_EQ(table.index(int(Outcome::Tie), 2).data().toString(), percent(expected[int(Outcome::Tie)]));
+    EXPECT_EQ(table.index(2, int(Outcome::Tie)).data().toString(), percent(expected[int(Outcome::Tie)]));
+}
 
-    // A font changed meanwhile stops the count for the one it replaced: here one with every dot
-    // a class of its own, whose count would take a minute or more.
-    Font spread{};
-    for (int digit = 0; digit < DigitCount; ++digit)
-        for (int dot = 0; dot < GlyphDots; ++dot)
-            spread[std::size_t(digit)][std::size_t(dot)] = ((dot + 1) * (digit + 3) * 2654435761u >> 7) & 1;
-    channel.setLabFont(spread, true);
-    ASSERT_TRUE(channel.isTakingCensus());
-    Font last = other;
+TEST_F(Channel, AStoppedCountSaysHowFarItWentAndGoesOnFromThere)
+{
+    ChannelWindow& channel = openChannel();
+    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
+    const QLabel& summary = part<QLabel>(channel, "ChannelSummary");
+    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
+    channel.setLabFont(spreadFont(), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.isTakingCensus(); }, 20'000)) << "the count never began";
+    EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
+    EXPECT_FALSE(part<QPushButton>(channel, "GoOn").isEnabled());
+    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000)) << "the stop was not heard";
+    // No cell says it is still counting, the summary says how far it went, and the count waits
+    // for "Считать дальше", not for the next p.
+    EXPECT_FALSE(part<QPushButton>(channel, "Stop").isEnabled());
+    EXPECT_FALSE(channel.results().front().exact);
+    const QString cells = ratesColumn(table).join(u'|');
+    EXPECT_FALSE(cells.contains(QStringLiteral("считается"))) << cells.toStdString();
+    EXPECT_TRUE(summary.text().contains(QStringLiteral("остановлен на"))) << summary.text().toStdString();
+    EXPECT_TRUE(summary.text().contains(QStringLiteral("«Считать дальше»"))) << summary.text().toStdString();
+    EXPECT_FALSE(part<QProgressBar>(channel, "CensusProgress").isVisibleTo(&channel)) << "a stopped count shows progress";
+    const double stoppedAt = channel.theory().theory(channel.results().front().code).done;
+    EXPECT_GT(stoppedAt, 0);
+    EXPECT_TRUE(part<QPushButton>(channel, "GoOn").isEnabled());
+    part<QDoubleSpinBox>(channel, "Probability").setValue(0.1);
+    QTest::qWait(TheoryKeeper::CountPauseMs + 100);
+    EXPECT_FALSE(channel.isTakingCensus()) << "a stopped count began again by itself";
+    QTest::mouseClick(&part<QPushButton>(channel, "GoOn"), Qt::LeftButton);
+    EXPECT_TRUE(channel.isTakingCensus()) << "«Считать дальше» did not go on";
+    EXPECT_FALSE(part<QPushButton>(channel, "GoOn").isEnabled());
+    EXPECT_GE(channel.theory().theory(channel.results().front().code).done, stoppedAt) << "the count began again from nothing";
+    QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.isTakingCensus(); }, 10'000));
+}
+
+TEST_F(Channel, AFontSlowToCountIsEstimatedFirstAndCountedOnceItSettles)
+{
+    ChannelWindow& channel = openChannel();
+    waitForCensus(channel);
+    const QAbstractItemModel& table = *part<QTableView>(channel, "Tallies").model();
+    part<QCheckBox>(channel, "ProgramFont").setChecked(false);
+    // The whole count waits for the font to settle: never sooner than the pause after the edit.
+    QElapsedTimer sinceEdit;
+    qint64 countBegan = -1;
+    QObject::connect(&channel.theory(), &TheoryKeeper::changed, &channel, [&] {
+        if (countBegan < 0 && channel.isTakingCensus())
+            countBegan = sinceEdit.elapsed();
+    });
+    sinceEdit.start();
+    channel.setLabFont(spreadFont(), true);
+    EXPECT_FALSE(channel.isTakingCensus()) << "a slow count began before the font settled";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().front().estimated.has_value(); }, 20'000))
+        << "no estimate came";
+    const FontResult& font = channel.results().front();
+    EXPECT_FALSE(font.exact);
+    EXPECT_EQ(table.headerData(2, Qt::Vertical).toString(), QStringLiteral("лаборатории: оценка"))
+        << "an estimate not shown as one";
+    for (const QString& cell : ratesColumn(table))
+        EXPECT_TRUE(cell.endsWith(u'%') || cell.startsWith(QStringLiteral("1 из"))) << cell.toStdString();
+    const QChart& chart = *part<QChartView>(channel, "RateChart").chart();
+    for (int o = 0; o < OutcomeCount; ++o) {
+        const auto* line = exactLine(chart, Outcome(o));
+        ASSERT_NE(line, nullptr) << "no estimated line for outcome " << o;
+        // Words changed into another digit's are rarer than one in a milliard here: off the chart.
+        if (o != int(Outcome::Undetected)) {
+            EXPECT_GT(line->count(), 100) << "outcome " << o;
+        }
+    }
+    QStringList legend;
+    for (QLegendMarker* marker : chart.legend()->markers())
+        legend << marker->label();
+    EXPECT_TRUE(legend.contains(QStringLiteral("шрифт лаборатории — оценка"))) << legend.join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.isTakingCensus(); }, 10'000)) << "the settled font was not counted";
+    EXPECT_GE(countBegan, TheoryKeeper::CountPauseMs) << "the count began before the edits paused";
+    const QString said = part<QLabel>(channel, "ChannelSummary").text();
+    EXPECT_TRUE(said.contains(QStringLiteral("считаются всеми ядрами"))) << said.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return part<QProgressBar>(channel, "CensusProgress").isVisibleTo(&channel); }, 5000));
+
+    // A font chosen meanwhile: the slow count gives way, and the new font's exact rates come.
+    Font last = Glyphs;
     last[5][5] = !last[5][5];
     channel.setLabFont(last, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !channel.results().empty() && channel.results().front().exact; }, 30'000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().front().exact.has_value(); }, 30'000))
         << "the count for a font no longer chosen went on";
-    EXPECT_EQ(*channel.results().front().exact, exactRates(*takeDecodingCensus(codeBookOf(last)), 0.1));
+    EXPECT_EQ(*channel.results().front().exact, exactRates(*takeDecodingCensus(codeBookOf(last)), 0.01));
+    // Another p, and then the slow font again, as after an undo: its estimate is kept, and
+    // shown at once.
+    part<QDoubleSpinBox>(channel, "Probability").setValue(0.02);
+    channel.setLabFont(spreadFont(), true);
+    EXPECT_TRUE(channel.results().front().estimated) << "the estimate of a font seen before was not kept";
+    EXPECT_FALSE(channel.isTakingCensus()) << "with its estimate known, the count did not wait for the edits to pause";
+}
+
+TEST(TallyModel, TheRateRowSaysWhatBecameOfItsCount)
+{
+    FontResult font{"лаборатории", codeBookOf(Glyphs), {}, {}, {}, {}, {}, {}};
+    font.tally.counts = {70, 29, 0, 1, 0};
+    RateEstimate estimated;
+    estimated.rates = {0.7, 0.29, 0.0001, 0.0099, 0};
+    const struct {
+        FontTheory::Count count;
+        bool estimate;
+        const char* cell;
+        const char* rowName;
+    } cases[] = {
+        {FontTheory::Count::NotBegun, false, "оценивается…", "лаборатории: формула"},
+        {FontTheory::Count::Counting, false, "считается…", "лаборатории: формула"},
+        {FontTheory::Count::Stopped, false, "остановлено", "лаборатории: формула"},
+        {FontTheory::Count::Counting, true, "29\u00A0%", "лаборатории: оценка"},
+        {FontTheory::Count::Stopped, true, "29\u00A0%", "лаборатории: оценка"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        FontResult shown = font;
+        if (c.estimate)
+            shown.estimated = estimated;
+        TallyModel model;
+        model.setResults({shown});
+        FontTheory theory;
+        theory.count = c.count;
+        theory.done = 0.37;
+        model.setTheories({theory});
+        EXPECT_EQ(model.index(2, int(Outcome::Corrected)).data().toString(), QString::fromUtf8(c.cell));
+        EXPECT_EQ(model.headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), QString::fromUtf8(c.rowName));
+        const QString tip = model.index(2, int(Outcome::Corrected)).data(Qt::ToolTipRole).toString();
+        if (c.count == FontTheory::Count::Stopped) {
+            EXPECT_TRUE(tip.contains(QStringLiteral("остановлен на 37 %"))) << tip.toStdString();
+        }
+        if (c.count == FontTheory::Count::Counting) {
+            EXPECT_TRUE(tip.contains(QStringLiteral("готово 37 %"))) << tip.toStdString();
+        }
+    }
 }
 
 TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
@@ -294,12 +437,64 @@ TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
     other[2][2] = !other[2][2];
     channel.setLabFont(other, true);
     const auto& drawn = part<DotGridView>(channel, "Samples").matrices();
-    QStringList named;
+    // Each font's first glyph says its font's name aloud, and shows its marker on the chart.
+    QStringList named, signs;
     for (const DotGridView::Matrix& glyph : drawn)
-        if (glyph.caption.contains(u':'))
-            named += glyph.caption.section(u':', 0, 0);
+        if (glyph.spokenName.startsWith(QStringLiteral("шрифт "))) {
+            named += glyph.spokenName.section(u',', 0, 0).mid(6);
+            signs += glyph.caption.left(1);
+        }
     EXPECT_EQ(named, QStringList({QStringLiteral("программы"), QStringLiteral("лаборатории")}));
+    EXPECT_EQ(signs, QStringList({fontMarkerSign(0), fontMarkerSign(1)}));
     EXPECT_EQ(drawn.size(), 6u) << "one transmission of three glyphs for each font";
+}
+
+TEST_F(Channel, EachFontHasAColourFamilyAndAMarkerOfItsOwnNamedInTheLegend)
+{
+    ChannelWindow& channel = openChannel();
+    waitForCensus(channel);
+    Font other = Glyphs;
+    other[2][2] = !other[2][2];
+    channel.setLabFont(other, true);
+    waitForCensus(channel);
+    ASSERT_EQ(channel.results().size(), 2u);
+    const QChart& chart = *part<QChartView>(channel, "RateChart").chart();
+    // The curves' colours and the points' markers, font by font, in the order they are drawn.
+    std::vector<std::set<QRgb>> colours(2);
+    std::vector<std::set<int>> markers(2);
+    int lines = 0;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && line->count() > 100)
+            colours[std::size_t(lines++ / OutcomeCount)].insert(line->pen().color().rgb());
+        if (auto* points = qobject_cast<QScatterSeries*>(series); points && points->objectName() == QStringLiteral("CurveMarks"))
+            markers[std::size_t(lines - 1) / OutcomeCount].insert(int(points->markerShape()));
+    }
+    ASSERT_EQ(lines, 2 * OutcomeCount);
+    EXPECT_EQ(colours[0].size(), std::size_t(OutcomeCount)) << "two outcomes of a font in one colour";
+    for (const QRgb colour : colours[0])
+        EXPECT_FALSE(colours[1].count(colour)) << "the fonts share a colour";
+    // A family: the hues of one font's lines lie nearer each other than any of the other font's.
+    const auto apart = [](QRgb a, QRgb b) {
+        const int d = std::abs(QColor(a).hslHue() - QColor(b).hslHue());
+        return std::min(d, 360 - d);
+    };
+    int within = 0, between = 360;
+    for (const auto& family : colours)
+        for (const QRgb a : family)
+            for (const QRgb b : family)
+                within = std::max(within, apart(a, b));
+    for (const QRgb a : colours[0])
+        for (const QRgb b : colours[1])
+            between = std::min(between, apart(a, b));
+    EXPECT_LT(within, between) << "the fonts' colour families mix";
+    ASSERT_EQ(markers[0].size(), 1u);
+    ASSERT_EQ(markers[1].size(), 1u);
+    EXPECT_NE(*markers[0].begin(), *markers[1].begin()) << "the fonts share a marker";
+    QStringList legend;
+    for (QLegendMarker* marker : chart.legend()->markers())
+        legend << marker->label();
+    EXPECT_TRUE(legend.contains(QStringLiteral("шрифт программы")) && legend.contains(QStringLiteral("шрифт лаборатории")))
+        << legend.join(u'|').toStdString();
 }
 
 TEST_F(Channel, CtrlLEAndKOpenTheirWindowsFromEveryWindow)
@@ -375,6 +570,8 @@ TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
     ChannelWindow& channel = openChannel();
     part<QSpinBox>(channel, "Words").setValue(20'000);
     ASSERT_TRUE(runAndWait(channel));
+    // The exact rates arrived, so that the chart is drawn for the last time before it is read.
+    waitForCensus(channel);
     auto& view = part<QChartView>(channel, "RateChart");
     channel.findChild<QTabWidget*>()->setCurrentWidget(&view); // a legend is laid out where it shows
     QApplication::processEvents();
@@ -390,15 +587,15 @@ TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
     EXPECT_TRUE(chart.localizeNumbers());
     EXPECT_EQ(chart.locale().decimalPoint(), QStringLiteral(","));
 
-    // Every legend entry whole: the outcomes, and what the lines, points, whiskers and the
-    // dashed line mean.
+    // Every legend entry whole: the outcomes, the font by its marker, and what the points,
+    // whiskers and the dashed line mean.
     QStringList legend;
     for (QLegendMarker* marker : chart.legend()->markers())
         if (marker->isVisible())
             legend << marker->label();
     for (const QString& entry : {QStringLiteral("без искажений"), QStringLiteral("не обнаружена"),
-                                 QStringLiteral("линии — по формуле"), QStringLiteral("точки — опыт"),
-                                 QStringLiteral("отрезки — 95 % опытов"), QStringLiteral("выбранное p = 0,01")})
+                                 QStringLiteral("шрифт программы"), QStringLiteral("точки, отрезки — опыт, 95 %"),
+                                 QStringLiteral("выбранное p = 0,01")})
         EXPECT_TRUE(legend.contains(entry)) << entry.toStdString() << " not in " << legend.join(QStringLiteral(" | ")).toStdString();
 
     // Each bar stands over its own outcome's name, whole.
@@ -424,7 +621,7 @@ TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
     const FontResult& font = channel.results().front();
     std::vector<QScatterSeries*> points;
     for (QAbstractSeries* series : chart.series())
-        if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter && !scatter->points().isEmpty())
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter && scatter->objectName() == QStringLiteral("ExperimentPoints"))
             points.push_back(scatter);
     ASSERT_EQ(points.size(), std::size_t(OutcomeCount));
     for (int o = 0; o < OutcomeCount; ++o) {
@@ -473,15 +670,18 @@ TEST_F(Channel, FontFilesOpenOrSayWhyNot)
     EXPECT_EQ(channel.results().back().name, "мой.txt");
 }
 
-TEST(ChannelTexts, SharesKeepTheirSmallDigits)
+TEST(ChannelTexts, SharesShowTheirSignificantDigitsAndNoTrailingZeros)
 {
     const struct {
         double share;
         const char* shown;
-    } cases[] = {{0, "0,00 %"}, {1, "100,00 %"}, {0.7034, "70,34 %"}, {0.001, "0,10 %"}, {0.00002, "0,00200 %"},
-                 {0.0001146, "0,01146 %"}};
+    } cases[] = {{0, "0 %"},           {1, "100 %"},           {0.7034, "70,3 %"},         {0.0058, "0,58 %"},
+                 {0.001, "0,1 %"},        {0.00002, "0,002 %"},   {0.0001146, "0,0115 %"},    {0.5, "50 %"},
+                 {3.4e-7, "1 из 2,9 млн"}, {2e-9, "1 из 500 млн"}, {2.4e-10, "1 из 4,2 млрд"}, {4e-6, "1 из 250 тыс."},
+                 {1.57e-23, "1 из 6,4·10²²"}};
+    // The sign stays on the figure's line: a no-break space before it.
     for (const auto& c : cases)
-        EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown)) << "share " << c.share;
+        EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown).replace(QStringLiteral(" %"), QStringLiteral("\u00A0%"))) << "share " << c.share;
 }
 
 TEST_F(Channel, TheProgressRunsToTheEndAndTheCurveRowsCarryTheirOwnRates)
@@ -534,6 +734,8 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     ChannelWindow& channel = openChannel();
     part<QSpinBox>(channel, "Words").setValue(2000);
     ASSERT_TRUE(runAndWait(channel));
+    // Saved from the results' tab, the chart's never opened: the chart comes forward as saved.
+    ASSERT_EQ(part<QTabWidget>(channel, "ChannelTabs").currentIndex(), 0);
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("канал.png"));
     const QString svg = dir.filePath(QStringLiteral("канал.svg"));
@@ -546,6 +748,12 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     EXPECT_NEAR(double(image.width()) / image.height(),
                 double(part<QChartView>(channel, "RateChart").width()) / part<QChartView>(channel, "RateChart").height(), 0.02)
         << "drawn whole, not cut or stretched";
+    // The picture is the window's chart: scaled down to the chart's size it differs from a grab
+    // of it only by the letters' and lines' smoothing, not by a part cut off or magnified.
+    EXPECT_TRUE(part<QChartView>(channel, "RateChart").isVisible()) << "the chart saved is not the one shown";
+    const QImage shown = part<QChartView>(channel, "RateChart").grab().toImage();
+    const double difference = testing::meanDifference(image, shown);
+    EXPECT_LT(difference, 6.0) << "the saved chart is not the window's drawing (mean difference " << difference << " of 255)";
     QFile svgFile(svg);
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svgFile.readAll().contains("<svg"));
@@ -556,6 +764,47 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     EXPECT_TRUE(lines.at(1).contains(",выбранное p,")) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(1 + OutcomeCount).contains(",точка графика,")) << lines.at(1 + OutcomeCount).toStdString();
     EXPECT_EQ(lines.size(), 1 + OutcomeCount * (1 + qsizetype(std::size(CurveProbabilities))) + 1) << "rows and the last newline";
+
+    // For a spreadsheet: a workbook whose p, seed, counts and shares are numbers, and a CSV of
+    // semicolons and decimal commas.
+    const QString book = dir.filePath(QStringLiteral("канал.xlsx"));
+    ASSERT_TRUE(channel.saveFigures(book, TableFormat::Workbook));
+    const auto read = testing::readWorkbook(QFile::encodeName(book).toStdString());
+    ASSERT_EQ(read.failure, "");
+    ASSERT_EQ(read.sheetNames.size(), 1u);
+    const auto& sheet = read.sheets.at(read.sheetNames.front());
+    EXPECT_EQ(sheet.frozen, "A2");
+    const int rows = OutcomeCount * (1 + int(std::size(CurveProbabilities)));
+    for (int row = 2; row <= 1 + rows; ++row)
+        for (int column : {3, 4, 6, 7, 8, 9, 10}) {
+            ASSERT_TRUE(sheet.cells.count({row, column})) << "row " << row << ", column " << column;
+            EXPECT_EQ(sheet.cells.at({row, column}).type, "n") << "row " << row << ", column " << column;
+        }
+    EXPECT_DOUBLE_EQ(testing::numberIn(sheet.cells.at({2, 3}).value), 0.01) << "the chosen p";
+    EXPECT_EQ(sheet.cells.at({2, 8}).format, "0.00%");
+    EXPECT_EQ(testing::numberIn(sheet.cells.at({2, 7}).value), 2000) << "the words sent";
+    const QString semicolons = dir.filePath(QStringLiteral("канал для таблиц.csv"));
+    ASSERT_TRUE(channel.saveFigures(semicolons, TableFormat::SpreadsheetCsv));
+    QFile semicolonFile(semicolons);
+    ASSERT_TRUE(semicolonFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> semicolonLines = semicolonFile.readAll().split('\n');
+    const QStringList chosen = QString::fromUtf8(semicolonLines.at(1)).trimmed().split(u';');
+    ASSERT_EQ(chosen.size(), 11) << semicolonLines.at(1).toStdString();
+    EXPECT_EQ(chosen[2], QStringLiteral("0,01")) << "p with a decimal comma";
+    EXPECT_EQ(chosen[6], QStringLiteral("2000"));
+    EXPECT_TRUE(chosen[7].endsWith(u'%') && chosen[7].contains(u',')) << chosen[7].toStdString();
+
+    // A name typed with no extension gets the chosen file type's.
+    for (const QString type : {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")}) {
+        testing::FileDialogAnswerer choose(dir.filePath(QStringLiteral("kanal-lab")));
+        choose.nameFilter = type;
+        QTest::mouseClick(&part<QPushButton>(channel, "SaveChart"), Qt::LeftButton);
+        ASSERT_EQ(choose.shown, 1);
+        const QString saved = dir.filePath(QStringLiteral("kanal-lab.") + type.mid(type.size() - 4, 3));
+        EXPECT_TRUE(QFile::exists(saved)) << "no " << saved.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("kanal-lab"))));
+    EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("kanal-lab.png"))).isNull()) << "the PNG filter saved no picture";
 
     for (const QString& bad : {dir.filePath(QStringLiteral("нет/канал.png")), dir.filePath(QStringLiteral("нет/канал.csv"))}) {
         MessageBoxAnswerer answerer;

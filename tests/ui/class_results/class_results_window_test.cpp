@@ -3,6 +3,8 @@
 // damaged, read from a folder, and what the window shows and saves of them.
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
+#include "support/raster.h"
+#include "support/workbook_cells.h"
 
 #include "board/dot_grid_view.h"
 #include "class_results/class_report.h"
@@ -11,8 +13,11 @@
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
 
+#include <QAbstractBarSeries>
 #include <QAbstractItemModel>
+#include <QBarSet>
 #include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -21,6 +26,7 @@
 #include <QChartView>
 #include <QDropEvent>
 #include <QFile>
+#include <QLocale>
 #include <QMimeData>
 #include <QProcess>
 #include <QTableView>
@@ -200,6 +206,78 @@ TEST_F(ClassResults, AFolderOfFilesIsReadCheckedAgainAndCounted)
     EXPECT_TRUE(summary.contains(QStringLiteral("Не прочитано: 2\u00A0файла."))) << summary.toStdString();
 }
 
+TEST_F(ClassResults, TheWorkbookHasASheetATabAndEveryNumberAsANumber)
+{
+    ClassResultsWindow& window = openResults();
+    window.openPaths({classFolder()});
+    QTemporaryDir out;
+    const QString book = out.filePath(QStringLiteral("итоги класса.xlsx"));
+    const QString kinds = out.filePath(QStringLiteral("по видам.xlsx"));
+    ASSERT_TRUE(window.saveClassTable(book, TableFormat::Workbook));
+    ASSERT_TRUE(window.saveByKind(kinds, TableFormat::Workbook));
+    const auto read = testing::readWorkbook(QFile::encodeName(book).toStdString());
+    ASSERT_EQ(read.failure, "");
+    EXPECT_EQ(read.sheetNames, (std::vector<std::string>{"Ученики", "По видам заданий", "Трудные задания", "Не прочитано"}));
+    const auto& students = read.sheets.at("Ученики");
+    EXPECT_EQ(students.frozen, "A2");
+    EXPECT_EQ(students.cells.at({1, 1}).value, testing::jsonText("Ученик"));
+    ASSERT_EQ(window.overview().students.size(), 3u);
+    for (int row = 2; row <= 4; ++row) {
+        const StudentResults& student = window.overview().students[std::size_t(row - 2)];
+        EXPECT_EQ(students.cells.at({row, 1}).value, testing::jsonText(student.student));
+        // Вариант, Заданий, Баллы, Из, Доля баллов, Время (с): numbers a spreadsheet sums.
+        const double expected[] = {double(student.variant), double(student.tasks.size()), double(student.points()),
+                                   double(student.maxPoints()), double(student.points()) / student.maxPoints(), student.seconds()};
+        for (int column = 2; column <= 7; ++column) {
+            SCOPED_TRACE(student.student + ", column " + std::to_string(column));
+            ASSERT_TRUE(students.cells.count({row, column}));
+            const auto& cell = students.cells.at({row, column});
+            EXPECT_EQ(cell.type, "n") << "not a number: " << cell.value;
+            EXPECT_NEAR(testing::numberIn(cell.value), expected[column - 2], 1e-9);
+        }
+        EXPECT_EQ(students.cells.at({row, 6}).format, "0.00%") << "the share is a per cent cell";
+    }
+    const auto& byKind = read.sheets.at("По видам заданий");
+    for (int kind = 0; kind < KindCount; ++kind)
+        for (int outcome = 0; outcome < TaskOutcomeCount; ++outcome) {
+            const auto& cell = byKind.cells.at({kind + 2, outcome + 2});
+            EXPECT_EQ(cell.type, "n");
+            EXPECT_EQ(testing::numberIn(cell.value), window.overview().byKind[std::size_t(kind)][std::size_t(outcome)]);
+        }
+    const auto& hardest = read.sheets.at("Трудные задания");
+    ASSERT_FALSE(window.overview().hardest.empty());
+    EXPECT_EQ(hardest.cells.at({2, 1}).type, "n");
+    EXPECT_EQ(hardest.cells.at({2, 6}).value, testing::jsonText(window.overview().hardest.front().text));
+    std::size_t unreadCells = 3; // the header
+    for (const UnreadFile& file : window.overview().unread)
+        unreadCells += file.fault.line > 0 ? 3 : 2;
+    EXPECT_EQ(read.sheets.at("Не прочитано").cells.size(), unreadCells) << "a row a file not read, its line where it has one";
+
+    const auto single = testing::readWorkbook(QFile::encodeName(kinds).toStdString());
+    EXPECT_EQ(single.sheetNames, (std::vector<std::string>{"По видам заданий"}));
+
+    // The CSV for a Russian spreadsheet: semicolons, decimal commas, the share as per cent.
+    const QString csv = out.filePath(QStringLiteral("итоги класса.csv"));
+    ASSERT_TRUE(window.saveClassTable(csv, TableFormat::SpreadsheetCsv));
+    const QStringList lines = readFile(csv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Ученик;Вариант;Заданий;Баллы;Из;Доля баллов;Время (с);Оценка (%1);Работа;Замечания;Файл")
+                                      .arg(QString::fromStdString(gradeScaleText(window.overview().scale)))))
+        << lines[0].toStdString();
+    const StudentResults& first = window.overview().students.front();
+    const QStringList fields = lines[1].split(u';');
+    ASSERT_GE(fields.size(), 7);
+    EXPECT_EQ(fields[1].toInt(), first.variant);
+    EXPECT_EQ(fields[3].toInt(), first.points());
+    EXPECT_TRUE(fields[5].endsWith(u'%')) << fields[5].toStdString();
+    const QLocale russian(QLocale::Russian);
+    bool ok = false;
+    EXPECT_NEAR(russian.toDouble(QString(fields[5]).remove(u'%'), &ok), 100.0 * first.points() / first.maxPoints(), 1e-9);
+    EXPECT_TRUE(ok) << fields[5].toStdString();
+    EXPECT_NEAR(russian.toDouble(fields[6], &ok), first.seconds(), 1e-9);
+    EXPECT_TRUE(ok) << "the time is not a Russian number: " << fields[6].toStdString();
+}
+
 TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
 {
     ClassResultsWindow& window = openResults();
@@ -232,6 +310,22 @@ TEST_F(ClassResults, TheTablesAndTheReportAreSavedAndAStudentsTasksShown)
     // The bars of right answers, in their green, over a good part of the page (about 3,000 pixels at
     // 30 dpi; a chart drawn before it is laid out shows a few hundred).
     EXPECT_GT(pixelsOf(firstPage, firstPage.rect(), QColor(0x2e, 0x7d, 0x32)), 1500) << "the report's chart is blank or shrunk";
+
+    // The report's chart is drawn: its picture, taken out of the PDF, holds the window's bars in
+    // their colours, not a blank page of white.
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), report, out.filePath(QStringLiteral("картинка"))});
+    ASSERT_TRUE(pdfimages.waitForFinished(60'000) && pdfimages.exitCode() == 0) << "pdfimages could not read the report";
+    const QStringList pictures = QDir(out.path()).entryList({QStringLiteral("картинка*.png")});
+    ASSERT_EQ(pictures.size(), 1) << "the report holds one picture, the chart";
+    const QImage chart(out.filePath(pictures.front()));
+    EXPECT_GE(chart.width(), 1600) << "a chart fit to print";
+    EXPECT_GE(testing::colourCount(chart), 16) << "the report's chart is blank";
+    const auto* bars = qobject_cast<const QAbstractBarSeries*>(part<QChartView>(window, "KindChart").chart()->series().front());
+    ASSERT_NE(bars, nullptr);
+    for (QBarSet* set : bars->barSets())
+        EXPECT_TRUE(testing::hasPixelNear(chart, chart.rect(), set->color(), 12))
+            << "the report's chart has no bar of «" << set->label().toStdString() << "» in its colour";
 
     // Return on a row shows that student's tasks, with each task's explanation.
     auto& students = part<QTableView>(window, "ClassTable");
@@ -433,8 +527,10 @@ TEST_F(ClassResults, AStudentsPageDrawsEachTasksGlyphsAndTheFilesPoints)
     EXPECT_FALSE(anyPixel(drawn, missedDot, Qt::blue));
     EXPECT_FALSE(anyPixel(drawn, extraDot, Qt::red));
     const QString text = pageText(*page);
-    EXPECT_TRUE(text.contains(QStringLiteral("Пропущена точка %1 (обведена красным)").arg(missed + 1))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Лишняя точка %1 (обведена синим)").arg(extra + 1))) << text.toStdString();
+    // A dot named by its row and column, as its grid is numbered.
+    const auto dotName = [](int dot) { return QStringLiteral("%1.%2").arg(dot / GlyphColumns + 1).arg(dot % GlyphColumns + 1); };
+    EXPECT_TRUE(text.contains(QStringLiteral("Пропущена точка %1 (обведена красным)").arg(dotName(missed)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Лишняя точка %1 (обведена синим)").arg(dotName(extra)))) << text.toStdString();
 
     // A decoding task: the received word first, the flipped dots ringed, each word's distance.
     const auto decoding = std::find_if(orlova->tasks.begin(), orlova->tasks.end(),

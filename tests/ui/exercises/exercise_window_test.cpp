@@ -4,6 +4,7 @@
 #include "support/file_dialog_answerer.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
+#include "support/workbook_cells.h"
 
 #include "desktop/live_label.h"
 #include "desktop/save_question.h"
@@ -345,6 +346,28 @@ TEST_F(Exercises, AFinishedRunIsListedAndSavedAsCsv)
     ASSERT_EQ(table.model()->rowCount(), 2);
     EXPECT_EQ(table.model()->index(1, 2).data().toString(), QStringLiteral("пропущено"));
     EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral("2 из 4"))) << spoken(window, "Total").toStdString();
+    EXPECT_TRUE(window.hasUnsavedResults());
+
+    // As a workbook, from the same dialog: every level, time and point a number; the class's
+    // results read the CSV, so the answers are still not saved.
+    {
+        testing::FileDialogAnswerer dialog(folder.filePath(QStringLiteral("мои ответы")));
+        dialog.nameFilter = QStringLiteral("Книга Excel (*.xlsx)");
+        QTest::mouseClick(&part<QPushButton>(window, "SaveResults"), Qt::LeftButton);
+        ASSERT_EQ(dialog.shown, 1);
+    }
+    const auto book = testing::readWorkbook(QFile::encodeName(folder.filePath(QStringLiteral("мои ответы.xlsx"))).toStdString());
+    ASSERT_EQ(book.failure, "");
+    const auto& sheet = book.sheets.at("Результаты");
+    EXPECT_EQ(sheet.cells.at({2, 1}).value, testing::jsonText("Иванова Анна"));
+    for (int row = 2; row <= 3; ++row)
+        for (int column : {2, 3, 4, 8, 9, 10}) {
+            ASSERT_TRUE(sheet.cells.count({row, column})) << "row " << row << ", column " << column;
+            EXPECT_EQ(sheet.cells.at({row, column}).type, "n") << "row " << row << ", column " << column;
+        }
+    EXPECT_EQ(sheet.cells.at({4, 5}).value, testing::jsonText("Итого"));
+    EXPECT_EQ(testing::numberIn(sheet.cells.at({4, 9}).value), 2) << "the total's points";
+    EXPECT_EQ(sheet.cells.at({4, 8}).type, "n") << "the total's time";
     EXPECT_TRUE(window.hasUnsavedResults());
 
     // A folder that is not there: the student is told, and the answers stay unsaved.

@@ -6,6 +6,7 @@
 #include "support/file_dialog_answerer.h"
 #include "support/message_box_answerer.h"
 #include "support/popup_menu_answerer.h"
+#include "support/workbook_cells.h"
 
 #include "engine/code/distance_table_text.h"
 #include "engine/code/font_file.h"
@@ -114,7 +115,7 @@ TEST_F(Classroom, ChoosingAnotherDigitStartsAFreshTransmissionThatUndoTakesBack)
 
 TEST_F(Classroom, TheTitleNamesTheFileAndMarksUnsavedEdits)
 {
-    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — новый шрифт[*]"));
+    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — шрифт программы[*]"));
     EXPECT_FALSE(lab.isWindowModified());
     flip(0, 0);
     EXPECT_TRUE(lab.isWindowModified());
@@ -145,7 +146,7 @@ TEST_F(Classroom, AnOpenedFontIsUnmodifiedAndUndoingTheOpenTakesItsFileBackToo)
 
     lab.history().undo();
     EXPECT_TRUE(lab.font() == Glyphs);
-    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — новый шрифт[*]")) << "the file's name left behind";
+    EXPECT_EQ(lab.windowTitle(), QStringLiteral("Лаборатория кода — шрифт программы[*]")) << "the file's name left behind";
     EXPECT_FALSE(lab.isWindowModified()) << "the program's font again, unmodified";
     {
         // With no file, a save asks where to: the undone file is not written over.
@@ -291,6 +292,33 @@ TEST_F(Classroom, FileDialogsStartInTheLastFolderOrElseDocuments)
               QDir(dir.path()).absolutePath());
 }
 
+TEST_F(Classroom, ANameTypedWithoutAnExtensionGetsItsFiltersAndCtrlOOpensIt)
+{
+    QTemporaryDir dir;
+    flip(8, 3);
+    const Font edited = lab.font();
+    {
+        FileDialogAnswerer choose(dir.filePath(QStringLiteral("font8-d3")));
+        press(words, QKeySequence::Save);
+        ASSERT_EQ(choose.shown, 1) << "Ctrl+S asked nowhere to save a new font";
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("font8-d3")))) << "saved under no extension";
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("font8-d3.txt")))) << "not saved with the filter's extension";
+    {
+        FileDialogAnswerer choose(dir.filePath(QStringLiteral("расстояния-лаб")));
+        QTest::mouseClick(&part<QPushButton>(lab, "SaveTable"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("расстояния-лаб.csv"))));
+
+    MessageBoxAnswerer discard({}, QMessageBox::Discard);
+    QTest::mouseClick(&part<QPushButton>(lab, "RestoreFont"), Qt::LeftButton);
+    ASSERT_FALSE(lab.font() == edited);
+    FileDialogAnswerer choose(dir.filePath(QStringLiteral("font8-d3.txt")));
+    press(words, QKeySequence::Open);
+    ASSERT_EQ(choose.shown, 1) << "Ctrl+O opened no file dialog";
+    EXPECT_TRUE(lab.font() == edited) << "Ctrl+O did not open the font chosen";
+}
+
 TEST_F(Classroom, ItComesBackWhereItWasLeft)
 {
     lab.setGeometry(120, 90, 800, 520);
@@ -332,6 +360,47 @@ TEST_F(Classroom, TheTableCopiesAsTabsAndSavesAsCsv)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), distanceTableText(analyseCode(Glyphs).distances, ','));
+}
+
+TEST_F(Classroom, TheTableSavesAsAWorkbookOfNumbersAndAsASemicolonCsv)
+{
+    QTemporaryDir dir;
+    const auto distances = analyseCode(Glyphs).distances;
+    {
+        FileDialogAnswerer choose(dir.filePath(QStringLiteral("расстояния")));
+        choose.nameFilter = QStringLiteral("Книга Excel (*.xlsx)");
+        QTest::mouseClick(&part<QPushButton>(lab, "SaveTable"), Qt::LeftButton);
+        ASSERT_EQ(choose.shown, 1);
+    }
+    const auto read = testing::readWorkbook(QFile::encodeName(dir.filePath(QStringLiteral("расстояния.xlsx"))).toStdString());
+    ASSERT_EQ(read.failure, "");
+    const auto& sheet = read.sheets.at("Расстояния");
+    EXPECT_EQ(sheet.frozen, "A2");
+    for (int row = 0; row < DigitCount; ++row)
+        for (int column = 0; column < DigitCount; ++column) {
+            const auto cell = sheet.cells.find({row + 2, column + 2});
+            if (row == column) {
+                EXPECT_TRUE(cell == sheet.cells.end()) << "the diagonal is empty";
+                continue;
+            }
+            ASSERT_TRUE(cell != sheet.cells.end()) << row << "–" << column;
+            EXPECT_EQ(cell->second.type, "n");
+            EXPECT_EQ(testing::numberIn(cell->second.value), distances[std::size_t(row)][std::size_t(column)]);
+        }
+    {
+        FileDialogAnswerer choose(dir.filePath(QStringLiteral("для таблиц.csv")));
+        choose.nameFilter = QStringLiteral("CSV для Excel и LibreOffice, точка с запятой (*.csv)");
+        QTest::mouseClick(&part<QPushButton>(lab, "SaveTable"), Qt::LeftButton);
+    }
+    QFile file(dir.filePath(QStringLiteral("для таблиц.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.at(0), "\xEF\xBB\xBF" "Цифра;0;1;2;3;4;5;6;7;8;9\r");
+    EXPECT_EQ(lines.at(1), QByteArray("0;;") + QByteArray::number(distances[0][1]) + ";" + QByteArray::number(distances[0][2]) +
+                               ";" + QByteArray::number(distances[0][3]) + ";" + QByteArray::number(distances[0][4]) + ";" +
+                               QByteArray::number(distances[0][5]) + ";" + QByteArray::number(distances[0][6]) + ";" +
+                               QByteArray::number(distances[0][7]) + ";" + QByteArray::number(distances[0][8]) + ";" +
+                               QByteArray::number(distances[0][9]) + "\r");
 }
 
 TEST_F(Classroom, EscapeAndCtrlWCloseIt)

@@ -68,7 +68,7 @@ TEST_F(CodeLabMenus, TheBoardsContextMenuOffersItAndOnlyOverTheBoard)
 {
     EXPECT_EQ(contextMenuAt({300, 150}),
               (QStringList{QStringLiteral("Лаборатория кода…"), QStringLiteral("Канал с шумом…"), QStringLiteral("Задания…"),
-                           QStringLiteral("Итоги класса…")}));
+                           QStringLiteral("Итоги класса…"), QStringLiteral("Показ для класса…")}));
     EXPECT_TRUE(contextMenuAt({60, 30}).isEmpty()) << "over the > button";
     EXPECT_TRUE(contextMenuAt({120, 285}).isEmpty()) << "over the status line";
 }
@@ -96,6 +96,8 @@ TEST_F(CodeLab, AClickFlipsTheDotAndTheTableAndSummaryFollow)
     EXPECT_EQ(table.model()->index(0, 1).data().toInt(), 20);
     EXPECT_FALSE(table.model()->index(4, 4).data().isValid()) << "the diagonal is empty";
     EXPECT_TRUE(text(lab, "Summary").startsWith(QStringLiteral("Расстояние кода d = 2, оно достигается на парах 6–8 и 8–9.")));
+    EXPECT_TRUE(text(lab, "TableLegend").contains(QStringLiteral("<b>2</b>"))) << text(lab, "TableLegend").toStdString();
+    EXPECT_TRUE(text(lab, "TableLegend").contains(QStringLiteral("расстоянии кода d&nbsp;=&nbsp;2")));
 
     // 6 and 8 differ at dots 14 and 15 (0-based): flipping both in 6 makes the two words one.
     for (int dot : {14, 15})
@@ -106,6 +108,8 @@ TEST_F(CodeLab, AClickFlipsTheDotAndTheTableAndSummaryFollow)
     EXPECT_EQ(table.model()->index(8, 6).data(Qt::BackgroundRole).isValid(), true) << "the minimum is highlighted";
     EXPECT_FALSE(table.model()->index(0, 1).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(text(lab, "Summary").contains(QStringLiteral("d = 0")));
+    EXPECT_TRUE(text(lab, "TableLegend").contains(QStringLiteral("<b>0</b>"))) << "the legend names the code's own d";
+    EXPECT_TRUE(text(lab, "TableLegend").contains(QStringLiteral("расстоянии кода d&nbsp;=&nbsp;0")));
     EXPECT_TRUE(text(lab, "Summary").contains(QStringLiteral("не может их различить")));
 
     {

@@ -18,6 +18,13 @@ Font fontAtDistance(int d)
     return font;
 }
 
+// A text with its no-break places marked: "~" a no-break space, "^" a word joiner, so that a
+// formula or a figure never breaks across lines.
+QString unbroken(const char* text)
+{
+    return QString::fromUtf8(text).replace(u'~', QChar(0xA0)).replace(u'^', QChar(0x2060));
+}
+
 TEST(CodeLabTexts, TheSummarySaysWhatEachDistanceDetectsAndCorrects)
 {
     Font same = Glyphs;
@@ -28,20 +35,22 @@ TEST(CodeLabTexts, TheSummarySaysWhatEachDistanceDetectsAndCorrects)
         const char* says;
         const char* never;
     } cases[] = {
-        {"d = 0", same, "Расстояние кода d = 0: одинаковые кодовые слова у цифр 3 и 5", nullptr},
-        {"d = 1", fontAtDistance(1), "Код не обнаруживает наверняка ни одной ошибки и не исправляет наверняка ни одной.",
-         ", но "},
+        {"d = 0", same, "Расстояние кода d~=~0: одинаковые кодовые слова у цифр 3 и 5", nullptr},
+        {"d = 1", fontAtDistance(1),
+         "Код не гарантирует обнаружения даже одной ошибки и не гарантирует исправления даже одной ошибки.", ", но "},
         {"d = 2", Glyphs,
-         "Код всегда обнаруживает ошибки не более чем в 1 точке (d − 1 = 1), но не исправляет наверняка ни одной.",
+         "Расстояние кода d~=~2, оно достигается на парах 6–^8 и 8–^9. Код всегда обнаруживает ошибки не более чем в "
+         "1~точке (d~−~1~=~1), но не гарантирует исправления даже одной ошибки.",
          nullptr},
         {"d = 3", fontAtDistance(3),
-         "всегда исправляет ошибки не более чем в 1 точке: это половина от d − 1, округлённая вниз (⌊(d − 1)/2⌋ = 1).",
+         "всегда исправляет ошибки не более чем в 1~точке: это половина числа d~−~1, округлённая в меньшую сторону "
+         "(⌊(d~−~1)/2⌋~=~1).",
          ", но "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString summary = codeSummary(analyseCode(c.font));
-        EXPECT_TRUE(summary.contains(QString::fromUtf8(c.says))) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(unbroken(c.says))) << summary.toStdString();
         if (c.never) {
             EXPECT_FALSE(summary.contains(QString::fromUtf8(c.never))) << summary.toStdString();
         }
@@ -77,8 +86,8 @@ TEST(CodeLabTexts, TheVerdictNamesTheNearestCodeWord)
     } cases[] = {
         {"corrected", verdict(Glyphs, 8, {0}),
          "Ошибка обнаружена: изменена 1 точка, такого кодового слова нет. Ближайшее кодовое слово — у цифры 8 "
-         "(расстояние 1): исправлено верно."},
-        {"a tie", verdict(Glyphs, 8, {14}), "Ближайших кодовых слов несколько — у цифр 6 и 8 (расстояние 1)"},
+         "(расстояние~1): исправлено верно."},
+        {"a tie", verdict(Glyphs, 8, {14}), "Ближайших кодовых слов несколько — у цифр 6 и 8 (расстояние~1)"},
         {"undetected", verdict(Glyphs, 8, {14, 15}),
          "Ошибка не обнаружена: изменены 2 точки, и принятое слово оказалось кодовым словом у цифры 6."},
         {"a word two digits share", verdict(same, 8, {}),
@@ -87,7 +96,7 @@ TEST(CodeLabTexts, TheVerdictNamesTheNearestCodeWord)
         {"no error", verdict(Glyphs, 3, {}), "Ошибок нет: принято кодовое слово цифры 3."},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(c.verdict.contains(QString::fromUtf8(c.says))) << c.what << ": " << c.verdict.toStdString();
+        EXPECT_TRUE(c.verdict.contains(unbroken(c.says))) << c.what << ": " << c.verdict.toStdString();
 }
 
 TEST(CodeLabTexts, TheDistancesEmphasiseTheNearestWords)
@@ -95,8 +104,8 @@ TEST(CodeLabTexts, TheDistancesEmphasiseTheNearestWords)
     Glyph received = Glyphs[8];
     received[14] ^= 1;
     const QString text = receivedDistances(analyseReceived(Glyphs, 8, received));
-    EXPECT_TRUE(text.contains(QStringLiteral("<b>6: 1</b>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("<b>8: 1</b>")));
+    EXPECT_TRUE(text.contains(unbroken("<b>6:~1</b>")));
+    EXPECT_TRUE(text.contains(unbroken("<b>8:~1</b>")));
     EXPECT_EQ(text.count(QStringLiteral("<b>")), 2) << "only the nearest";
 }
 

@@ -92,6 +92,41 @@ TEST(DotGrid, NewWordsOfTheSameCountArePaintedAtOnce)
     EXPECT_GT(counter.paints, 0) << "new words, the old picture left on the screen";
 }
 
+// Every grid carries its row numbers left of its rows and its column numbers above its
+// columns, by which the texts name a dot ("3.2"): something is drawn in each of those places,
+// and nothing where no number belongs.
+TEST(DotGrid, RowsAndColumnsAreNumbered)
+{
+    DotGridView view(false);
+    view.setMatrices({{Glyphs[8], {}, QStringLiteral("8"), QStringLiteral("цифра 8")}});
+    view.resize(300, 300);
+    const QImage picture = view.grab().toImage();
+    const QColor background = picture.pixelColor(0, 0);
+    const auto inked = [&](QRect place) {
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (picture.pixelColor(x, y) != background)
+                    return true;
+        return false;
+    };
+    const int pitch = view.dotRect(0, 1).left() - view.dotRect(0, 0).left();
+    ASSERT_GT(pitch, 0);
+    for (int row = 0; row < GlyphRows; ++row) {
+        const QRect dot = view.dotRect(0, row * GlyphColumns);
+        EXPECT_TRUE(inked(QRect(dot.left() - pitch * 5 / 7, dot.top(), pitch * 5 / 7 - 1, dot.height())))
+            << "no number left of row " << row + 1;
+    }
+    for (int column = 0; column < GlyphColumns; ++column) {
+        const QRect dot = view.dotRect(0, column);
+        EXPECT_TRUE(inked(QRect(dot.left(), dot.top() - pitch * 5 / 7, dot.width(), pitch * 5 / 7 - 1)))
+            << "no number above column " << column + 1;
+    }
+    const QRect corner = view.dotRect(0, 0);
+    EXPECT_FALSE(inked(QRect(corner.left() - pitch * 5 / 7, corner.top() - pitch * 5 / 7, pitch * 5 / 7 - 2,
+                             pitch * 5 / 7 - 2)))
+        << "the corner above the row numbers and left of the column numbers holds none";
+}
+
 TEST_F(CodeLab, AReaderMeetsEachEditableGridAsATableOfNamedDots)
 {
     CodeLabWindow& lab = openLab();
@@ -107,7 +142,7 @@ TEST_F(CodeLab, AReaderMeetsEachEditableGridAsATableOfNamedDots)
     QAccessibleInterface* cell = table->cellAt(2, GlyphColumns + 3);
     ASSERT_NE(cell, nullptr);
     const auto state = [](const Glyph& glyph, int dot) { return glyph[dot] ? QStringLiteral("горит") : QStringLiteral("не горит"); };
-    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("цифра 1, ряд 3, столбец 4: ") + state(Glyphs[1], 13));
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("цифра 1, строка 3, столбец 4: ") + state(Glyphs[1], 13));
     EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), GlyphColumns + 3);
@@ -119,10 +154,10 @@ TEST_F(CodeLab, AReaderMeetsEachEditableGridAsATableOfNamedDots)
     QTest::keyClick(&words, Qt::Key_Right);
     QAccessibleInterface* focused = grid->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("цифра 0, ряд 1, столбец 2: ") + state(Glyphs[0], 1));
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("цифра 0, строка 1, столбец 2: ") + state(Glyphs[0], 1));
     QTest::keyClick(&words, Qt::Key_Space);
     EXPECT_EQ(grid->focusChild()->text(QAccessible::Name),
-              QStringLiteral("цифра 0, ряд 1, столбец 2: ") + state(lab.font()[0], 1) + QStringLiteral(", изменена"));
+              QStringLiteral("цифра 0, строка 1, столбец 2: ") + state(lab.font()[0], 1) + QStringLiteral(", изменена"));
 
     QAccessibleInterface* received = QAccessible::queryAccessibleInterface(&part<DotGridView>(lab, "ReceivedWord"));
     ASSERT_NE(received, nullptr);

@@ -6,15 +6,15 @@
 
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_session.h"
+#include "modules/table_files.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QScreen>
 #include <QTableView>
-
-#include <QCoreApplication>
-#include <QDialog>
 #include <QTemporaryDir>
 
 namespace tochkomer {
@@ -184,6 +184,26 @@ TEST_F(Modules, ResultsFilesGivenAtStartOpenTheClassResultsWithThem)
     for (int column = 0; column < table.columnCount(); ++column)
         row += table.index(0, column).data().toString();
     EXPECT_TRUE(row.contains(QStringLiteral("Иванова Анна"))) << row.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A workbook is written by its module, loaded from its file when first needed; without the file
+// the save says which module is missing, and nothing is written.
+TEST_F(Modules, AWorkbookIsWrittenByItsModuleOrSaysWhichIsMissing)
+{
+    const QTemporaryDir folder;
+    const PlainTable table{"Лист", {{"Число", ColumnType::Integer}}, {{7.0}}};
+    const QString without = folder.filePath(QStringLiteral("без модуля.xlsx"));
+    searchOnly(folder.path());
+    const QString missing = writeTables(without, TableFormat::Workbook, {}, {table});
+    EXPECT_TRUE(missing.contains(QStringLiteral("«tochkomer_workbooks»"))) << missing.toStdString();
+    EXPECT_FALSE(QFile::exists(without));
+
+    searchOnly(QStringLiteral(TOCHKOMER_MODULES_BUILT));
+    const QString with = folder.filePath(QStringLiteral("с модулем.xlsx"));
+    EXPECT_EQ(writeTables(with, TableFormat::Workbook, {}, {table}), QString());
+    QFile written(with);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(2) == "PK") << "not a workbook (a zip file)";
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The noise window on a 1024x600 netbook screen (the offscreen platform's one screen, set by the
+// test's environment), with three fonts side by side: no text cut, in the table, the panel, the
+// charts or the sample captions, in the window's own look and in the projector's.
+#include "support/code_lab_fixture.h"
+#include "support/font_files.h"
+
+#include "channel/channel_charts.h"
+#include "channel/channel_window.h"
+
+#include <QAbstractButton>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace tochkomer {
+namespace {
+
+using testing::CodeLab;
+
+// A font with every dot a class of its own: estimated, its smallest rates far below a milliard.
+Font spreadFont()
+{
+    Font font{};
+    for (int dot = 0; dot < GlyphDots; ++dot) {
+        const unsigned column = unsigned(dot * 29 + 5) % 1022 + 1;
+        for (int digit = 0; digit < DigitCount; ++digit)
+            font[std::size_t(digit)][std::size_t(dot)] = std::uint8_t(column >> digit & 1);
+    }
+    return font;
+}
+
+// Each line of a header's or cell's text against the room its section gives it.
+void expectTableWhole(const QTableView& table)
+{
+    const QFontMetrics metrics = table.fontMetrics();
+    const QAbstractItemModel& model = *table.model();
+    const int padding = 2 * table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 2;
+    int widths = table.verticalHeader()->width();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        widths += table.columnWidth(column);
+        const QString header = model.headerData(column, Qt::Horizontal).toString();
+        const int lines = int(header.count(u'\n')) + 1;
+        for (const QString& line : header.split(u'\n'))
+            EXPECT_LE(metrics.horizontalAdvance(line) + padding, table.columnWidth(column)) << "header cut: " << line.toStdString();
+        EXPECT_GE(table.horizontalHeader()->height(), lines * metrics.height()) << "header lines cut: " << header.toStdString();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString cell = model.index(row, column).data().toString();
+            EXPECT_FALSE(cell.contains(u'\n')) << "a number wraps: " << cell.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(cell) + padding, table.columnWidth(column)) << "cell cut: " << cell.toStdString();
+        }
+    }
+    EXPECT_LE(widths, table.width()) << "columns beyond the table's right edge";
+    int heights = table.horizontalHeader()->height();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString name = model.headerData(row, Qt::Vertical).toString();
+        EXPECT_LE(metrics.horizontalAdvance(name) + padding, table.verticalHeader()->width()) << "row name cut: " << name.toStdString();
+        EXPECT_GE(table.rowHeight(row), metrics.height()) << name.toStdString();
+        heights += table.rowHeight(row);
+    }
+    EXPECT_LE(heights, table.height()) << "rows below the table's bottom edge";
+}
+
+// The charts' old axes go with the next turn of the event loop: gone before the texts are read.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// Every text the chart draws: none shortened, none over another, all within the chart; and
+// each of `shown` among them.
+void expectChartWhole(const QChartView& view, int leastPixels, const QStringList& shown = {})
+{
+    const QRectF inside = view.chart()->rect();
+    std::vector<std::pair<QString, QRectF>> texts;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QString plain = text->toPlainText();
+        EXPECT_FALSE(plain.contains(QStringLiteral("...")) || plain.contains(u'…'))
+            << view.objectName().toStdString() << ": shortened to " << plain.toStdString();
+        const QRectF box = text->mapRectToScene(text->boundingRect());
+        EXPECT_TRUE(inside.adjusted(-1, -1, 1, 1).contains(box)) << view.objectName().toStdString() << ": " << plain.toStdString() << " outside the chart";
+        EXPECT_GE(text->font().pixelSize() > 0 ? text->font().pixelSize() : QFontInfo(text->font()).pixelSize(), leastPixels)
+            << view.objectName().toStdString() << ": " << plain.toStdString();
+        texts.emplace_back(plain, box);
+    }
+    EXPECT_GT(texts.size(), 5u) << view.objectName().toStdString() << " drew no labels";
+    for (const QString& label : shown)
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& text) { return text.first == label; }))
+            << view.objectName().toStdString() << " does not show «" << label.toStdString() << "»";
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            // Text items carry a margin of their own: only their cores must stay apart.
+            const QRectF one = texts[a].second.adjusted(3, 3, -3, -3), other = texts[b].second.adjusted(3, 3, -3, -3);
+            EXPECT_FALSE(one.intersects(other)) << view.objectName().toStdString() << ": «" << texts[a].first.toStdString()
+                                                << "» over «" << texts[b].first.toStdString() << "»";
+        }
+}
+
+// Each caption as it is drawn, centred under its glyph: within the view, and clear of the others.
+void expectCaptionsWhole(const DotGridView& samples)
+{
+    const QFontMetrics metrics = samples.fontMetrics();
+    std::vector<std::pair<QString, QRect>> drawn;
+    for (std::size_t m = 0; m < samples.matrices().size(); ++m) {
+        const QString caption = samples.matrices()[m].caption;
+        const QRect room = samples.captionRect(int(m));
+        const int width = metrics.horizontalAdvance(caption);
+        drawn.emplace_back(caption, QRect(room.center().x() - width / 2, room.top(), width, room.height()));
+        EXPECT_TRUE(samples.rect().contains(drawn.back().second)) << "caption outside its view: " << caption.toStdString();
+    }
+    EXPECT_FALSE(drawn.empty());
+    for (std::size_t a = 0; a < drawn.size(); ++a)
+        for (std::size_t b = a + 1; b < drawn.size(); ++b)
+            EXPECT_FALSE(drawn[a].second.intersects(drawn[b].second))
+                << "captions overlap: «" << drawn[a].first.toStdString() << "» and «" << drawn[b].first.toStdString() << "»";
+}
+
+void expectControlsWhole(const QWidget& window)
+{
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window) && !button->text().isEmpty()) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << "button cut: " << button->text().toStdString();
+        }
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && !label->wordWrap() && !label->text().isEmpty()) {
+            EXPECT_LE(label->sizeHint().width(), label->width()) << "label cut: " << label->text().toStdString();
+        }
+}
+
+TEST_F(CodeLab, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1024, 600)) << "the test's screen is not set up";
+    pressKey(Qt::Key_K, Qt::ControlModifier);
+    auto* found = testing::findWindow<ChannelWindow>();
+    ASSERT_NE(found, nullptr);
+    ChannelWindow& channel = *found;
+    Font lab = Glyphs;
+    lab[8][17] = !lab[8][17];
+    channel.setLabFont(lab, true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(channel.openFontFile(testing::writeFontTo(dir, QStringLiteral("мой_шрифт.txt"), spreadFont())));
+    // The room a 1024x600 screen leaves under a title bar, and no less than the window needs.
+    const QSize smallest = channel.minimumSize().expandedTo(channel.minimumSizeHint());
+    EXPECT_LE(smallest.width(), 1024);
+    EXPECT_LE(smallest.height(), 570);
+    EXPECT_TRUE(QRect(0, 0, 1366, 738).contains(QRect(QPoint(), channel.sizeHint()))) << "taller or wider than 1366x768";
+    part<QSpinBox>(channel, "Words").setValue(20'000);
+    QSignalSpy finished(&channel, &ChannelWindow::finished);
+    QTest::mouseClick(&part<QPushButton>(channel, "Run"), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().size() == 3 && channel.results()[2].estimated; }, 20'000))
+        << "the file's font was never estimated";
+    auto& tabs = part<QTabWidget>(channel, "ChannelTabs");
+    auto& projector = part<QCheckBox>(channel, "ProjectorLook");
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "for a projector, on 1366x768" : "for a screen, on 1024x600");
+        projector.setChecked(large);
+        // A projector's screen is larger than a netbook's: 1024x768 at least, often 1366x768.
+        channel.resize(large ? QSize(1366, 738) : QSize(1024, 570));
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            tabs.setCurrentIndex(tab);
+            settle();
+            expectControlsWhole(channel);
+        }
+        tabs.setCurrentIndex(0);
+        settle();
+        expectTableWhole(part<QTableView>(channel, "Tallies"));
+        expectCaptionsWhole(part<DotGridView>(channel, "Samples"));
+        QStringList outcomes;
+        for (int o = 0; o < OutcomeCount; ++o)
+            outcomes << outcomeShortName(Outcome(o));
+        expectChartWhole(part<QChartView>(channel, "TallyBars"), large ? 16 : 1, outcomes);
+        tabs.setCurrentIndex(1);
+        for (const bool logarithmic : {false, true}) {
+            part<QCheckBox>(channel, "LogarithmicP").setChecked(logarithmic);
+            settle();
+            QStringList labels = outcomes;
+            for (QAbstractAxis* axis : part<QChartView>(channel, "RateChart").chart()->axes())
+                if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+                    labels += categories->categoriesLabels();
+            labels << QStringLiteral("шрифт программы") << QStringLiteral("шрифт лаборатории")
+                   << QStringLiteral("шрифт мой_шрифт.txt — оценка");
+            expectChartWhole(part<QChartView>(channel, "RateChart"), large ? 16 : 1, labels);
+        }
+    }
+    projector.setChecked(false);
+}
+
+} // namespace
+} // namespace tochkomer
