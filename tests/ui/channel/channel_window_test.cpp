@@ -822,7 +822,7 @@ TEST(ChannelTexts, TheSummaryGivesEachOutcomeItsOwnExactRate)
     font.name = "программы";
     font.tally.counts = {600, 250, 100, 40, 10};
     font.exact = OutcomeRates{0.61, 0.24, 0.09, 0.05, 0.01};
-    const QString summary = experimentSummary({font}, ChannelRun{}, false);
+    const QString summary = experimentSummary({font}, {}, ChannelRun{}, false);
     for (int o = 0; o < OutcomeCount; ++o) {
         const QString item = outcomeTitle(Outcome(o)).toLower() + QStringLiteral(" — ") +
                              percent(double(font.tally.counts[std::size_t(o)]) / 1000) + QStringLiteral(" (по формуле ") +
