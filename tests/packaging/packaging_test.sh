@@ -75,7 +75,8 @@ ascii_only() { # page
 # The tree under test's own build type and compiler settings: a second build that differs in
 # them (another default type, no compiler launcher) gives another package for that reason alone.
 # Its tree stands beside the first, as far from the sources: a compiler cache with a base folder
-# writes the sources' paths relative to the tree, and those paths are in the program.
+# writes the sources' paths relative to the tree, and those paths are in the program. It builds
+# everything (the tests and benchmarks are off), so every module the package installs is there.
 same_settings() {
   local name value
   for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER CMAKE_CXX_FLAGS \
@@ -90,7 +91,7 @@ same_package_again() { # a second build tree of the same sources packs the same 
   again=$(mktemp -d "$(dirname "$build_dir")/.$(basename "$build_dir")-again.XXXXXX")
   cmake -S "$source_dir" -B "$again" -G Ninja "${settings[@]}" -DTOCHKOMER_BUILD_TESTS=OFF \
         -DTOCHKOMER_BUILD_BENCHMARKS=OFF >/dev/null &&
-  cmake --build "$again" --target tochkomer packaging_files >/dev/null &&
+  cmake --build "$again" >/dev/null &&
   cpack --config "$again/CPackConfig.cmake" -B "$work/package-again" >/dev/null &&
   cmp "$deb" "$work"/package-again/*.deb
 }

@@ -260,7 +260,11 @@ TEST(ExerciseWording, TheExplanationsWorkTheirFiguresOutAndTheVerbAgrees)
             if (task.power != PowerQuestion::LeastToCorrect)
                 continue;
             ++seen;
-            const std::string text = explanationText(task, rightAnswer(task), checkAnswer(task, rightAnswer(task)));
+            // The formula is kept on one line by no-break spaces; read as plain ones here.
+            std::string text = explanationText(task, rightAnswer(task), checkAnswer(task, rightAnswer(task)));
+            for (const std::string noBreak : {"\u00A0", "\u202F", "\u2060"})
+                for (std::size_t at; (at = text.find(noBreak)) != std::string::npos;)
+                    text.replace(at, noBreak.size(), noBreak == "\u2060" ? "" : " ");
             const std::string t = std::to_string(task.givenErrors);
             EXPECT_NE(text.find("2 · " + t + " = " + std::to_string(2 * task.givenErrors) + ", то есть d не меньше " +
                                 std::to_string(2 * task.givenErrors + 1) + "."),

@@ -38,8 +38,10 @@ TEST(DotGridReader, TheFocusedCellIsTheCursorsInEveryWord)
 
     QAccessibleInterface* focused = grid->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_TRUE(focused->text(QAccessible::Name).startsWith(QStringLiteral("цифра 2, ряд 2, столбец 1")))
+    EXPECT_TRUE(focused->text(QAccessible::Name).startsWith(QStringLiteral("цифра 2, ")))
         << focused->text(QAccessible::Name).toStdString();
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    EXPECT_EQ(focused, grid->tableInterface()->cellAt(1, 2 * GlyphColumns)) << "not the cell of row 2, column 1 of the third word";
     std::vector<int> heardFocused;
     for (int cell = 0; cell < grid->childCount(); ++cell)
         if (grid->child(cell)->state().focused)
