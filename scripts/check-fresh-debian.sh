@@ -77,7 +77,7 @@ echo "check-fresh-debian: under Xvfb the program started and ran until stopped 2
 echo "check-fresh-debian: running scripts/test.sh as a non-root user with no locale set"
 status=0
 as_student scripts/test.sh >>"$log" 2>&1 || status=$?
-grep -E 'tests passed|tests failed out of|The following tests FAILED|^\s+[0-9]+ - ' "$log" || true
+grep -E '^test.sh:|tests passed|tests failed out of|The following tests FAILED|^\s+[0-9]+ - ' "$log" || true
 
 # The package as a user installs it, with no qt6-qpa-plugins on the machine: apt brings only what
 # the package declares, and the program must come up under Xvfb.

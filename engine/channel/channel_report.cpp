@@ -2,8 +2,8 @@
 #include "engine/channel/channel_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tochkomer {
 
@@ -42,9 +42,12 @@ std::string plainDecimal(double value, int significant)
         return "0";
     const int magnitude = int(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::clamp(significant - 1 - magnitude, 0, 40);
-    char text[96];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string written = text;
+    // Not printf, which follows the locale: a decimal comma would split the CSV's field.
+    char text[400];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (end.ec != std::errc())
+        return "0";
+    std::string written(text, end.ptr);
     if (written.find('.') != std::string::npos) {
         written.erase(written.find_last_not_of('0') + 1);
         if (written.back() == '.')

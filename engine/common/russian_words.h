@@ -33,6 +33,7 @@ inline constexpr NumberForms Points{"балл", "балла", "баллов"};
 inline constexpr NumberForms PointsGenitive{"балла", "баллов", "баллов"}; // "из 1 балла", "из 12 баллов"
 inline constexpr NumberForms Students{"ученик", "ученика", "учеников"};
 inline constexpr NumberForms Files{"файл", "файла", "файлов"};
+inline constexpr NumberForms Fields{"поле", "поля", "полей"};
 inline constexpr NumberForms Flipped{"исказилась", "исказились", "исказилось"}; // "исказилось 5 точек"
 inline constexpr NumberForms Changed{"изменена", "изменены", "изменено"};
 

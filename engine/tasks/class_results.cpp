@@ -18,7 +18,13 @@ namespace {
 std::vector<int> numbersIn(const std::string& text)
 {
     std::vector<int> numbers;
+    const std::string unset = UnsetNumberText;
     for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, unset.size(), unset) == 0) {
+            numbers.push_back(-1);
+            i += unset.size();
+            continue;
+        }
         if (text[i] < '0' || text[i] > '9') {
             ++i;
             continue;
@@ -47,6 +53,42 @@ std::optional<Glyph> dotsFrom(const std::vector<int>& numbers, std::size_t from)
     return dots;
 }
 
+// Dots named by their numbers 1–35, as the program named them before rows and columns.
+std::optional<Glyph> numberedDots(const std::vector<int>& numbers)
+{
+    Glyph dots{};
+    for (const int number : numbers) {
+        if (number < 1 || number > GlyphDots)
+            return std::nullopt;
+        dots[std::size_t(number - 1)] = 1;
+    }
+    return dots;
+}
+
+// A text as the program wrote it before it kept formulas on one line and named dots by row and
+// column: no-break spaces as spaces, no word joiners, and a dot "2.1" as its number, "6". Texts
+// the same but for these say the same.
+std::string asEarlierWritten(const std::string& text)
+{
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "\xC2\xA0") == 0) { // a no-break space
+            plain += ' ';
+            i += 2;
+        } else if (text.compare(i, 3, "\xE2\x81\xA0") == 0) { // a word joiner
+            i += 3;
+        } else if (digit(i) && text.compare(i + 1, 1, ".") == 0 && digit(i + 2) && (i == 0 || !digit(i - 1)) && !digit(i + 3) &&
+                   text[i] >= '1' && text[i] <= '0' + GlyphRows && text[i + 2] >= '1' && text[i + 2] <= '0' + GlyphColumns) {
+            plain += std::to_string(dotIndex(text[i] - '1', text[i + 2] - '1'));
+            i += 3;
+        } else {
+            plain += text[i++];
+        }
+    }
+    return plain;
+}
+
 // The answers whose text the numbers in `text` could make; the caller keeps the one whose text
 // is the same to the letter.
 std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& text)
@@ -64,6 +106,10 @@ std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& 
     case ExerciseKind::DifferingDots:
     case ExerciseKind::Design:
         if (const auto dots = dotsFrom(numbers, 0)) {
+            answer.dots = *dots;
+            found.push_back(answer);
+        }
+        if (const auto dots = numberedDots(numbers)) {
             answer.dots = *dots;
             found.push_back(answer);
         }
@@ -97,11 +143,6 @@ std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& 
     }
     return found;
 }
-
-// The decoding task as the program worded it before its answers came in two parts (which digit,
-// and whether the error is noticed); the tasks of that version were made otherwise too.
-constexpr const char* EarlierDecodingTask = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст "
-                                           "декодирование принятого слова по ближайшему кодовому слову?";
 
 } // namespace
 
@@ -142,7 +183,7 @@ bool StudentResults::editedInFile() const
 std::optional<ExerciseAnswer> answerFromText(const Exercise& task, const std::string& text)
 {
     for (const ExerciseAnswer& answer : candidates(task, text))
-        if (answerText(task, answer) == text)
+        if (asEarlierWritten(answerText(task, answer)) == asEarlierWritten(text))
             return answer;
     return std::nullopt;
 }
@@ -160,9 +201,7 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         return results;
     // The run is played again with the re-checked answers, so that a repeat comes where the
     // program would have put it.
-    const bool earlier = std::any_of(content.rows.begin(), content.rows.end(),
-                                     [](const ResultsRow& row) { return row.task == EarlierDecodingTask; });
-    if (earlier) {
+    if (content.taskVersion != TaskVersion) {
         results.problem = "файл записан прежней версией программы, задания которой были другими: перепроверить его "
                           "нельзя, и его баллы не учтены";
         return results;
@@ -184,7 +223,9 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         checked.seconds = row.seconds;
         checked.answerText = row.answer;
         checked.pointsInFile = row.points;
-        if (row.task != taskText(checked.task))
+        // A file of before the tasks' version was named worded its tasks and right answers
+        // otherwise: its answers and points are checked, not its wording.
+        if (!content.earlierWording && row.task != taskText(checked.task))
             checked.editedInFile.push_back("задание");
         if (row.answer == "пропущено") {
             checked.skipped = true;
@@ -196,7 +237,7 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
             // An answer that cannot be read back earns nothing, as an empty one does.
             checked.verdict = session.answer(checked.answer.value_or(ExerciseAnswer{}), row.seconds);
         }
-        if (row.rightAnswer != rightAnswerText(checked.task))
+        if (!content.earlierWording && row.rightAnswer != rightAnswerText(checked.task))
             checked.editedInFile.push_back("правильный ответ");
         if (row.points != checked.verdict.points || row.outOf != PointsPerTask)
             checked.editedInFile.push_back("баллы");

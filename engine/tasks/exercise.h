@@ -25,6 +25,14 @@ inline constexpr int LastVariant = 99999;
 // Exam variants are drawn as the generator's numbers past this one (engine/tasks/task_setting.h).
 inline constexpr int ExamVariantBase = 100000;
 
+// The version of the way tasks are made from a variant. Results files and cards name it, so
+// that a file is checked against the tasks its student saw. Any change to what a variant gives
+// is a new version. Version 1 asked the decoding task in one part; version 2 asks which digit
+// and whether the error is noticed, asks a distance's power either way, and spreads the levels
+// with few tasks over neighbouring variants.
+inline constexpr int FirstTaskVersion = 1;
+inline constexpr int TaskVersion = 2;
+
 // A decoding task asks two things: which digit the receiver puts out (a digit, or this when
 // several words are nearest and it cannot choose), and whether it notices the error (it does
 // unless the received word is itself a code word).

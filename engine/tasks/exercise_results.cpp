@@ -4,7 +4,7 @@
 #include "engine/tasks/exercise_texts.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace tochkomer {
 
@@ -79,7 +79,8 @@ VariantParse parseVariant(const std::string& text)
 std::string resultsCsv(const std::string& student, const ExerciseSession& session)
 {
     std::string csv = "\xEF\xBB\xBF";
-    csv += "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из\n";
+    csv += "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из,Версия заданий\n";
+    const std::string version = "," + std::to_string(TaskVersion) + "\n";
     const std::string who = csvField(trimmed(student)) + "," + variantLabel(session.variant(), session.setting()) + ",";
     int number = 0;
     double totalSeconds = 0;
@@ -89,10 +90,10 @@ std::string resultsCsv(const std::string& student, const ExerciseSession& sessio
                csvField(taskText(record.task)) + "," +
                csvField(record.answer ? answerText(record.task, *record.answer) : "пропущено") + "," +
                csvField(rightAnswerText(record.task)) + "," + csvSeconds(record.seconds) + "," +
-               std::to_string(record.verdict.points) + "," + std::to_string(PointsPerTask) + "\n";
+               std::to_string(record.verdict.points) + "," + std::to_string(PointsPerTask) + version;
     }
     csv += who + ",," + csvField("Итого") + ",,," + csvSeconds(totalSeconds) + "," + std::to_string(session.points()) + "," +
-           std::to_string(session.maxPoints()) + "\n";
+           std::to_string(session.maxPoints()) + version;
     return csv;
 }
 
@@ -109,9 +110,10 @@ std::string csvField(const std::string& text)
 
 std::string csvSeconds(double seconds)
 {
+    // Not printf: it writes the decimal comma of a Russian locale, which splits the field.
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 1);
+    return written.ec == std::errc() ? std::string(text, written.ptr) : std::string("0.0");
 }
 
 std::string resultsFileName(const std::string& student, int variant, TaskSetting setting)

@@ -24,7 +24,8 @@ struct VariantParse {
 VariantParse parseVariant(const std::string& text);
 
 // The run's answers as a UTF-8 CSV table, with a byte-order mark so that spreadsheets take
-// it as UTF-8, a header row, a row a task and a total row.
+// it as UTF-8, a header row, a row a task and a total row; each row names the version of the
+// tasks, so that the class window checks it against the tasks the student saw.
 std::string resultsCsv(const std::string& student, const ExerciseSession& session);
 
 // A text as the results files write it: quoted, quotes doubled, and a text a spreadsheet would

@@ -42,6 +42,18 @@ std::string pairsText(const std::vector<DigitPair>& pairs)
     return labelledList(pairNames(pairs), Pairs, "ни одной пары");
 }
 
+// A number of an answer, or what the answer says when it was never given: a number the
+// class window can read back, unlike "-1".
+std::string said(int number)
+{
+    return number < 0 ? std::string(UnsetNumberText) : std::to_string(number);
+}
+
+std::string distanceSaid(int number)
+{
+    return number < 0 ? "d " + std::string(UnsetNumberText) : DIs + std::to_string(number);
+}
+
 int countSet(const Glyph& dots)
 {
     return int(std::count_if(dots.begin(), dots.end(), [](auto dot) { return dot != 0; }));
@@ -104,7 +116,7 @@ std::string smallCodeExplanation(const Exercise& task, const ExerciseAnswer& ans
                        std::to_string(task.distance) + ". Такое расстояние — у " + (closest == 1 ? "пары " : "пар ") +
                        listed(pairNames(task.closest)) + ".";
     if (!verdict.distanceRight) {
-        text += " Вы назвали " + (DIs + std::to_string(answer.number)) + ".";
+        text += answer.number < 0 ? std::string(" Вы не назвали d.") : " Вы назвали " + (DIs + std::to_string(answer.number)) + ".";
     } else if (!verdict.pairsRight) {
         if (answer.pairs.empty()) {
             text += " Расстояние d найдено верно, но пары не отмечены.";
@@ -250,15 +262,15 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
 {
     switch (task.kind) {
     case ExerciseKind::PairDistance:
-        return std::to_string(answer.number);
+        return said(answer.number);
     case ExerciseKind::DifferingDots:
         return dotsText(answer.dots);
     case ExerciseKind::SmallCode:
-        return DIs + std::to_string(answer.number) + "; " + pairsText(answer.pairs);
+        return distanceSaid(answer.number) + "; " + pairsText(answer.pairs);
     case ExerciseKind::DistancePower:
         if (task.power != PowerQuestion::WhatItBuys)
-            return DIs + std::to_string(answer.number);
-        return "обнаруживает " + std::to_string(answer.detects) + ", исправляет " + std::to_string(answer.corrects);
+            return distanceSaid(answer.number);
+        return "обнаруживает " + said(answer.detects) + ", исправляет " + said(answer.corrects);
     case ExerciseKind::Decoding:
         return (answer.decodesTo < 0 ? std::string("цифра не выбрана") : decodingChoiceText(answer.decodesTo)) + "; " +
                (answer.notices < 0 ? std::string("заметит ли ошибку — не выбрано")
@@ -323,9 +335,11 @@ std::string explanationText(const Exercise& task, const ExerciseAnswer& answer, 
                            std::to_string(task.detects) + ") и " + upToErrors("исправляет", "исправления", task.corrects) +
                            " (половина числа " + DLessOne + ", округлённая в меньшую сторону).";
         if (!verdict.detectsRight)
-            text += " Неверно число обнаруживаемых ошибок: вы назвали " + std::to_string(answer.detects) + ".";
+            text += answer.detects < 0 ? std::string(" Число обнаруживаемых ошибок не указано.")
+                                       : " Неверно число обнаруживаемых ошибок: вы назвали " + std::to_string(answer.detects) + ".";
         if (!verdict.correctsRight)
-            text += " Неверно число исправляемых ошибок: вы назвали " + std::to_string(answer.corrects) + ".";
+            text += answer.corrects < 0 ? std::string(" Число исправляемых ошибок не указано.")
+                                        : " Неверно число исправляемых ошибок: вы назвали " + std::to_string(answer.corrects) + ".";
         return text;
     }
     case ExerciseKind::Decoding:

@@ -18,6 +18,9 @@ std::string taskText(const Exercise& task);
 // cannot choose; the second part: "заметит" or "не заметит".
 std::string decodingChoiceText(int choice);
 std::string noticeChoiceText(bool notices);
+// What an answer's text says for a number never given, which the class window reads back.
+inline constexpr const char* UnsetNumberText = "не указано";
+
 // An answer in a line: the student's, or the right one.
 // A dot is named by its row and column ("3.2": row 3, column 2), as every grid is numbered, in
 // the windows and on the cards.

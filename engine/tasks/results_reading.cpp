@@ -1,40 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tasks/results_reading.h"
 
+#include "engine/common/russian_words.h"
+#include "engine/common/utf8_text.h"
 #include "engine/tasks/exercise.h"
 #include "engine/tasks/exercise_results.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <charconv>
 
 namespace tochkomer {
 
 namespace {
 
-const std::array<const char*, 10> Columns = {"Ученик",           "Вариант",   "№",     "Уровень", "Задание",
-                                             "Ответ ученика",    "Правильный ответ", "Время (с)", "Баллы", "Из"};
-enum Column { Student, Variant, Number, Level, Task, Answer, RightAnswer, Seconds, Points, OutOf };
+// The last column, the tasks' version, is missing from files written before it came.
+const std::array<const char*, 11> Columns = {"Ученик",    "Вариант", "№",     "Уровень", "Задание",       "Ответ ученика",
+                                             "Правильный ответ", "Время (с)", "Баллы", "Из", "Версия заданий"};
+enum Column { Student, Variant, Number, Level, Task, Answer, RightAnswer, Seconds, PointsColumn, OutOf, Version };
 
-enum class Utf8 { Valid, CutShort, Invalid };
-
-// Whether the text is UTF-8; a letter begun at the very end and not finished is a file cut short.
-Utf8 utf8Check(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        if (length == 0)
-            return Utf8::Invalid;
-        for (int k = 1; k < length; ++k) {
-            if (i + std::size_t(k) == text.size())
-                return Utf8::CutShort;
-            if ((static_cast<unsigned char>(text[i + std::size_t(k)]) & 0xC0) != 0x80)
-                return Utf8::Invalid;
-        }
-        i += std::size_t(length);
-    }
-    return Utf8::Valid;
-}
+// The decoding task as version 1 worded it, which tells its files from later ones written
+// before the files named their version.
+constexpr const char* FirstVersionDecodingTask = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст "
+                                                 "декодирование принятого слова по ближайшему кодовому слову?";
 
 // The apostrophe the results file puts before a text a spreadsheet would take for a formula.
 std::string unguarded(const std::string& text)
@@ -44,18 +32,40 @@ std::string unguarded(const std::string& text)
     return text;
 }
 
-std::optional<int> wholeNumber(const std::string& text)
+bool allDigits(const std::string& text)
 {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::atoi(text.c_str());
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::optional<double> secondsOf(const std::string& text)
+std::optional<int> wholeNumber(const std::string& text)
 {
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos || text.find('.') != text.rfind('.'))
+    int value = 0;
+    if (!allDigits(text) || text.size() > 9)
         return std::nullopt;
-    return std::strtod(text.c_str(), nullptr);
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A time as the tasks window writes it, "11.3", or as a Russian spreadsheet does, "11,3";
+// not the locale's reading, which would drop what follows the other mark.
+std::optional<double> secondsOf(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (text.empty() || text.size() > 20 || text.front() == '.' || text.find_first_not_of("0123456789.") != std::string::npos ||
+        text.find('.') != text.rfind('.'))
+        return std::nullopt;
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string quoted(const std::string& text)
+{
+    return "«" + quotedStart(text) + "»";
 }
 
 ResultsFileFault at(int line, std::string fault)
@@ -63,9 +73,52 @@ ResultsFileFault at(int line, std::string fault)
     return {line, std::move(fault)};
 }
 
+// The fields' separator: a spreadsheet set for Russian saves with semicolons, since the comma
+// is its decimal mark. The first of the two outside quotes on the first line decides.
+char separatorOf(const std::string& text)
+{
+    bool inQuotes = false;
+    for (const char c : text) {
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes && (c == ',' || c == ';'))
+            return c;
+        else if (!inQuotes && c == '\n')
+            break;
+    }
+    return ',';
+}
+
+// A row written by an earlier version under a Russian locale: its time came out with a
+// decimal comma and no quotes, as two fields of digits. They are joined back into one.
+void joinCommaTime(std::vector<std::string>& fields)
+{
+    if (fields.size() == Version + 1 && allDigits(fields[Seconds]) && allDigits(fields[Seconds + 1]) &&
+        fields[Seconds + 1].size() == 1) {
+        fields[Seconds] += "." + fields[Seconds + 1];
+        fields.erase(fields.begin() + Seconds + 1);
+    }
+}
+
+std::optional<ResultsFileFault> headerFault(const std::vector<std::string>& header, std::size_t& columns)
+{
+    if (header.size() < 2 || header[0] != Columns[Student])
+        return at(1, "это не файл результатов заданий: первая строка не начинается со столбца «Ученик», в ней " +
+                         (header[0].empty() ? std::string("первое поле пусто") : "первое поле — " + quoted(header[0])));
+    columns = header.size() == Columns.size() ? Columns.size() : Columns.size() - 1;
+    for (std::size_t c = 0; c < columns; ++c)
+        if (c >= header.size() || header[c] != Columns[c])
+            return at(1, std::string("нет столбца «") + Columns[c] + "» на своём месте: " +
+                             (c >= header.size() ? std::string("столбцы кончились раньше")
+                                                 : "на его месте " + quoted(header[c])));
+    if (header.size() != columns)
+        return at(1, "лишние столбцы после «" + std::string(Columns[columns - 1]) + "»: " + quoted(header[columns]));
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<std::vector<std::string>> nextCsvRecord(const std::string& text, std::size_t& at, int& line)
+std::optional<std::vector<std::string>> nextCsvRecord(const std::string& text, std::size_t& at, int& line, char separator)
 {
     std::vector<std::string> fields(1);
     bool quoted = false;
@@ -86,7 +139,7 @@ std::optional<std::vector<std::string>> nextCsvRecord(const std::string& text, s
             }
         } else if (c == '"') {
             quoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             fields.emplace_back();
         } else if (c == '\n') {
             ++line;
@@ -102,62 +155,86 @@ std::optional<std::vector<std::string>> nextCsvRecord(const std::string& text, s
 
 std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::string& bytes)
 {
-    switch (utf8Check(bytes)) {
-    case Utf8::Invalid:
+    std::string text = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return at(0, "файл пуст: в нём нет ни одной строки результатов");
+    switch (checkUtf8(text)) {
+    case Utf8Check::Invalid:
         return at(0, "файл не в кодировке UTF-8: его, видимо, пересохранили в другой кодировке; "
                      "сохраните его снова как «CSV UTF-8»");
-    case Utf8::CutShort:
+    case Utf8Check::CutShort:
         return at(0, "файл оборван на середине буквы: он записан или скопирован не до конца");
-    case Utf8::Valid:
+    case Utf8Check::Valid:
         break;
     }
-    std::string text = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
+    const char separator = separatorOf(text);
     std::size_t position = 0;
     int line = 1;
-    const auto header = nextCsvRecord(text, position, line);
-    if (!header || header->size() < 2 || (*header)[0] != Columns[Student])
-        return at(1, "это не файл результатов заданий: первая строка не начинается со столбца «Ученик»");
-    for (std::size_t c = 0; c < Columns.size(); ++c)
-        if (c >= header->size() || (*header)[c] != Columns[c])
-            return at(1, std::string("нет столбца «") + Columns[c] + "» на своём месте");
-    if (header->size() != Columns.size())
-        return at(1, "лишние столбцы после «Из»");
+    const auto header = nextCsvRecord(text, position, line, separator);
+    if (!header)
+        return at(1, "первая строка оборвана: кавычка не закрыта");
+    std::size_t columns = 0;
+    if (auto fault = headerFault(*header, columns))
+        return *fault;
+    const bool versionNamed = columns == Columns.size();
 
     ResultsFileContent content;
+    content.taskVersion = 0;
+    content.earlierWording = !versionNamed;
     bool total = false;
+    double rowSeconds = 0;
     while (position < text.size()) {
         const int start = line;
-        const auto record = nextCsvRecord(text, position, line);
+        auto record = nextCsvRecord(text, position, line, separator);
         if (!record)
             return at(start, "строка оборвана: кавычка не закрыта");
         if (record->size() == 1 && record->front().empty())
             continue; // an empty line
         if (total)
             return at(start, "строки после строки «Итого»");
-        if (record->size() != Columns.size())
-            return at(start, "в строке " + std::to_string(record->size()) + " полей вместо " +
-                                 std::to_string(Columns.size()) + ": она оборвана или испорчена");
+        if (!versionNamed && separator == ',')
+            joinCommaTime(*record);
+        if (record->size() != columns)
+            return at(start, "в строке " + countOf(long(record->size()), Fields) + " вместо " + std::to_string(columns) +
+                                 ": она оборвана или испорчена");
         const std::vector<std::string>& f = *record;
         const std::string student = unguarded(f[Student]);
         const VariantParse variant = parseVariant(f[Variant]);
         if (!variant.problem.empty())
-            return at(start, "вариант «" + f[Variant] + "»: " + variant.problem);
+            return at(start, "вариант " + quoted(f[Variant]) + ": " + variant.problem);
+        int version = TaskVersion;
+        if (versionNamed) {
+            const auto named = wholeNumber(f[Version]);
+            if (!named || *named < FirstTaskVersion)
+                return at(start, "версия заданий " + quoted(f[Version]) + " — не номер версии");
+            if (*named > TaskVersion)
+                return at(start, "файл записан более новой версией программы: в нём задания версии " +
+                                     std::to_string(*named) + ", а эта знает версии до " + std::to_string(TaskVersion));
+            version = *named;
+        }
         if (content.rows.empty() && !total) {
             if (auto problem = studentNameProblem(student))
                 return at(start, *problem);
             content.student = student;
             content.variant = variant.variant;
             content.setting = variant.setting;
+            content.taskVersion = version;
         } else if (student != content.student || variant.variant != content.variant ||
                    variant.setting != content.setting) {
             return at(start, "в одном файле два ученика или два варианта");
+        } else if (version != content.taskVersion) {
+            return at(start, "в одном файле задания двух версий");
         }
         const auto seconds = secondsOf(f[Seconds]);
-        const auto points = wholeNumber(f[Points]);
+        const auto points = wholeNumber(f[PointsColumn]);
         const auto outOf = wholeNumber(f[OutOf]);
         if (!seconds || !points || !outOf)
             return at(start, "время, баллы и «из» должны быть числами");
+        if (*seconds > LongestResultsSeconds)
+            return at(start, "время " + quoted(f[Seconds]) + " с — больше суток: столько не длится ни один урок");
         if (f[Task] == "Итого" && f[Number].empty()) {
+            if (rowSeconds > LongestResultsSeconds)
+                return at(start, "время всех заданий вместе — больше суток: столько не длится ни один урок");
             total = true;
             content.totalPoints = *points;
             content.totalOutOf = *outOf;
@@ -167,16 +244,22 @@ std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::st
         const auto number = wholeNumber(f[Number]);
         const auto level = wholeNumber(f[Level]);
         if (!number || *number != int(content.rows.size()) + 1)
-            return at(start, "номер задания «" + f[Number] + "» не по порядку");
+            return at(start, "номер задания " + quoted(f[Number]) + " не по порядку: здесь должно быть " +
+                                 std::to_string(content.rows.size() + 1));
         if (!level || *level < FirstLevel || *level > LastLevel)
-            return at(start, "нет такого уровня: «" + f[Level] + "»");
+            return at(start, "нет такого уровня: " + quoted(f[Level]));
+        rowSeconds += *seconds;
         content.rows.push_back(
             {start, *level, unguarded(f[Task]), unguarded(f[Answer]), unguarded(f[RightAnswer]), *seconds, *points, *outOf});
     }
     if (!total)
-        return at(line, "нет строки «Итого»: файл оборван");
+        return at(0, "нет строки «Итого»: файл оборван");
     if (content.rows.empty())
         return at(0, "в файле нет ни одного задания");
+    // Files of before the version was named: version 1 is told by its decoding task's wording.
+    if (!versionNamed && std::any_of(content.rows.begin(), content.rows.end(),
+                                     [](const ResultsRow& row) { return row.task == FirstVersionDecodingTask; }))
+        content.taskVersion = FirstTaskVersion;
     return content;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/tasks/exercise.h"
 #include "engine/tasks/task_setting.h"
 
 #include <optional>
@@ -32,6 +33,8 @@ struct ResultsFileContent {
     int totalPoints = 0;
     int totalOutOf = 0;
     double totalSeconds = 0;
+    int taskVersion = TaskVersion; // the version of the tasks, from the file's column or its wording
+    bool earlierWording = false;   // written before the version was named, when tasks were worded otherwise
 };
 
 // Why a file could not be read, and where: `line` 0 for the whole file.
@@ -40,12 +43,21 @@ struct ResultsFileFault {
     std::string fault;
 };
 
-// Reads a results file's bytes. A file of another program, one in another encoding, one with a
-// column missing or a line cut short is refused with the first fault found.
+// The longest time a file may give, for a task and for the whole run: a lesson takes less than
+// a day, and a longer time is a damaged or edited file.
+inline constexpr double LongestResultsSeconds = 24 * 60 * 60;
+
+// Reads a results file's bytes, as the tasks window saves them or as a spreadsheet saves them
+// again (semicolons, decimal commas, every field quoted, CRLF), and the files an earlier
+// version wrote under a Russian locale (a time's decimal comma unquoted, splitting its field).
+// An empty file, a file of another program, one not in UTF-8, one with a column missing, a
+// line cut short or a time no lesson takes is refused with the first fault found; the fault
+// quotes at most the start of a field.
 std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::string& bytes);
 
 // The fields of one CSV record from `text` at `at` (moved past it and its line end), the way
 // spreadsheets quote them; nothing when a quote is left open at the end of the text.
-std::optional<std::vector<std::string>> nextCsvRecord(const std::string& text, std::size_t& at, int& line);
+std::optional<std::vector<std::string>> nextCsvRecord(const std::string& text, std::size_t& at, int& line,
+                                                      char separator = ',');
 
 } // namespace tochkomer

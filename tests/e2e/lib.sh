@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests, which run on an X server of their own (scripts/with-xvfb.sh). Sourced, not run.
 #
+# The locale the tests were started in, for the program: scripts/test.sh runs them with none and
+# under ru_RU.UTF-8, and the program runs in it.
+program_lang=${LANG:-}
 # The tests read window titles through X tools, which convert them to the locale's charset:
 # they run in a UTF-8 locale of their own, whatever the tester's (C.UTF-8 is built into glibc).
 export LC_ALL=C.UTF-8
@@ -32,11 +35,14 @@ fail() {
   exit 1
 }
 
-# Starts the program in the background in the POSIX locale, as on a machine with no locale set,
-# with a home of the test's own: no settings of the tester's or of an earlier run.
+# Starts the program in the background in the test's locale (program_lang; with none, the POSIX
+# locale, as on a machine with no locale set), with a home of the test's own: no settings of the
+# tester's or of an earlier run.
 start_program() {
   mkdir -p "$work/home"
-  env -u LANG -u LANGUAGE -u XDG_CONFIG_HOME LC_ALL=C HOME="$work/home" "$@" 2>"$work/program.err" &
+  local locale=(LC_ALL=C)
+  [ -n "$program_lang" ] && locale=(LANG="$program_lang")
+  env -u LANG -u LANGUAGE -u LC_ALL -u XDG_CONFIG_HOME "${locale[@]}" HOME="$work/home" "$@" 2>"$work/program.err" &
   program_pid=$!
   pids+=("$program_pid")
 }
@@ -126,5 +132,8 @@ openbox said: $(cat "$work/openbox.err" 2>/dev/null || true)"
 # window manager may leave a new window unfocused when another had input a moment before, as a
 # user would then click it.
 wait_active() {
-  activate "$(wait_for_window "$1")"
+  local id
+  # A window that never came ends the test with wait_for_window's reason, not an empty id.
+  id=$(wait_for_window "$1") || { echo "$id"; exit 1; }
+  activate "$id"
 }

@@ -45,9 +45,10 @@ QByteArray cardsPdf(int firstVariant, int count, CardOptions options, const std:
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setPageLayout(cardPage());
-        writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2")
+        writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2, задания версии %3")
                             .arg(QString::fromStdString(variantLabel(firstVariant, options.setting)),
-                                 QString::fromStdString(variantLabel(firstVariant + count - 1, options.setting))));
+                                 QString::fromStdString(variantLabel(firstVariant + count - 1, options.setting)))
+                            .arg(TaskVersion));
         writer.setCreator(QStringLiteral("Точкомер"));
         if (!drawCards(writer, firstVariant, count, options, goOn))
             return {};

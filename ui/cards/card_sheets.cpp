@@ -158,7 +158,8 @@ void drawCard(const Page& page, int variant, TaskSetting setting)
     painter.setPen(Qt::black);
     painter.setFont(fontOf(16, true));
     const QRectF heading(area.topLeft(), QSizeF(area.width(), 10 * page.mm));
-    // The number as the student types it, and the setting beside it, smaller.
+    // The number as the student types it, and the setting beside it, smaller; under them the
+    // version of the tasks, so that a card goes with its key and with results of the same tasks.
     QRectF number;
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Вариант %1").arg(text(variantLabel(variant, setting))), &number);
@@ -166,6 +167,9 @@ void drawCard(const Page& page, int variant, TaskSetting setting)
     painter.drawText(heading.adjusted(number.width(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral(" · %1").arg(text(settingName(setting)).toLower()));
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
+    painter.setFont(fontOf(7));
+    painter.drawText(QRectF(heading.left(), heading.bottom(), heading.width(), 3 * page.mm), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("задания версии %1").arg(TaskVersion));
 
     const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, setting));
     const auto questionOf = [&](std::size_t i) { return QStringLiteral("%1. %2").arg(i + 1).arg(text(taskText(tasks[i]))); };
@@ -235,8 +239,9 @@ void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting 
     painter.setFont(fontOf(14, true));
     const QRectF heading(page.area.topLeft(), QSizeF(page.area.width(), 9 * page.mm));
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Ответы к карточкам: варианты %1–%2")
-                         .arg(text(variantLabel(firstVariant + from, setting)), text(variantLabel(firstVariant + to - 1, setting))));
+                     QStringLiteral("Ответы к карточкам: варианты %1–%2, задания версии %3")
+                         .arg(text(variantLabel(firstVariant + from, setting)), text(variantLabel(firstVariant + to - 1, setting)))
+                         .arg(TaskVersion));
     painter.setFont(fontOf(9));
     const QRectF legend(heading.bottomLeft(), QSizeF(page.area.width(), 6 * page.mm));
     painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter,

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -103,7 +104,8 @@ TEST(DecodingCensus, TheProgramsFontHasItsKnownRatesAndEveryPatternOnce)
         const OutcomeRates rates = exactRates(*census, row.p);
         for (int outcome = 0; outcome < OutcomeCount; ++outcome) {
             const std::string figure = row.rates[outcome];
-            const double expected = std::stod(figure);
+            double expected = 0;
+            std::from_chars(figure.data(), figure.data() + figure.size(), expected);
             const std::string mantissa = figure.substr(0, figure.find('e'));
             const auto first = mantissa.find_first_not_of("0.");
             const int digits = int(std::count_if(mantissa.begin() + std::ptrdiff_t(first), mantissa.end(),

@@ -209,7 +209,7 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
         {"another encoding", cp1251, 0, "не в кодировке UTF-8"},
         {"a file cut inside a letter", run.csv.substr(0, run.csv.find("Иванова") + 1), 0, "на середине буквы"},
         {"another program's file", "Фамилия,Оценка\nИванов,5\n", 1, "не файл результатов"},
-        {"no tasks", header + "\"Иванова Анна\",17,,,\"Итого\",,,0.0,0,0\n", 0, "ни одного задания"},
+        {"no tasks", header + "\"Иванова Анна\",17,,,\"Итого\",,,0.0,0,0,2\n", 0, "ни одного задания"},
         {"a time that is not a number", edited(run.csv, ",10.2,", ",десять,"), 2, "должны быть числами"},
         // A line break inside quotes keeps the count of lines: the second task is on line 4.
         {"a level that does not exist after a task of two lines",
@@ -225,15 +225,18 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
             EXPECT_EQ(fault->line, c.line) << fault->fault;
         }
     }
-    // A file of the version before decoding answers came in two parts: told apart, not taken
-    // for an edited one.
-    ResultsFileContent earlier = read(run.csv);
-    for (ResultsRow& row : earlier.rows)
-        if (row.level == 5) {
-            row.task = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование "
-                       "принятого слова по ближайшему кодовому слову?";
-            row.answer = "цифра 3";
-        }
+    // A file of the version before decoding answers came in two parts, written before files
+    // named their version: told apart by its wording, not taken for an edited one.
+    std::string earlierCsv = run.csv;
+    for (std::size_t at = 0; (at = earlierCsv.find(",2\n", at)) != std::string::npos;)
+        earlierCsv.replace(at, 3, "\n");
+    earlierCsv.replace(earlierCsv.find(",Версия заданий"), std::string(",Версия заданий").size(), "");
+    for (std::size_t at = 0; (at = earlierCsv.find("\"Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Приёмник", at)) != std::string::npos;)
+        earlierCsv.replace(at + 1, earlierCsv.find('"', at + 1) - at - 1,
+                           "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование "
+                           "принятого слова по ближайшему кодовому слову?");
+    const ResultsFileContent earlier = read(earlierCsv);
+    EXPECT_EQ(earlier.taskVersion, 1);
     const StudentResults old = recheckResults("", earlier);
     EXPECT_NE(old.problem.find("прежней версией"), std::string::npos) << old.problem;
     EXPECT_TRUE(old.tasks.empty());
@@ -599,6 +602,53 @@ TEST(ClassResults, AStudentIsOneStudentWhateverTheCaseOrYoOfTheName)
     EXPECT_EQ(overview.studentCount, 3);
     EXPECT_TRUE(classSummary(overview).starts_with("3\u00A0ученика, 5\u00A0файлов, средний результат 100 %"))
         << classSummary(overview);
+}
+
+// A results file as the program's previous release wrote it: no version column, dots named by
+// their numbers 1–35, plain spaces in formulas, tasks worded as they were then. Its answers
+// read back and earn their points, nothing in it is taken for an edit, and an edit is still seen.
+TEST(ClassResults, AFileOfThePreviousReleaseIsCheckedToItsOwnPoints)
+{
+    const std::string written = "\xEF\xBB\xBF" R"(Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из
+"Старова Ольга",4,1,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 2 и 9.","точки 11, 17, 18, 20, 23, 25, 26, 27, 30, 31 и 35","точки 11, 17, 18, 20, 23, 25, 26, 27, 30, 31 и 35",10.5,2,2
+"Старова Ольга",4,2,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 3 и 4.","точки 2, 3, 4, 5, 11, 17, 20, 26, 32, 33, 34 и 35","точки 1, 2, 3, 4, 5, 11, 17, 20, 26, 32, 33, 34 и 35",11.5,1,2
+"Старова Ольга",4,3,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 3 и 5.","точки 1, 5, 10, 11, 15, 16, 17, 26 и 31","точки 1, 5, 10, 11, 15, 16, 17, 26 и 31",12.5,2,2
+"Старова Ольга",4,4,3,"Код состоит из цифр 2, 7 и 8 (некоторые точки изменены). Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 11; пара 2–7","d = 11; пары 2–7 и 7–8",13.5,1,2
+"Старова Ольга",4,5,3,"Код состоит из цифр 2, 3, 5, 7 и 8 (некоторые точки изменены). Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 6; пара 3–8","d = 6; пара 3–8",14.5,2,2
+"Старова Ольга",4,6,3,"Код состоит из цифр 0, 1, 2, 3, 4 и 9 (некоторые точки изменены). Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 4; пара 3–9","d = 4; пара 3–9",15.5,2,2
+"Старова Ольга",4,7,4,"Каким должно быть наименьшее кодовое расстояние d, чтобы код всегда обнаруживал до 1 ошибки?","d = 2","d = 2",16.5,2,2
+"Старова Ольга",4,,,"Итого",,,94.5,12,14
+)";
+    const struct {
+        const char* what;
+        std::string file;
+        int points;
+        std::vector<std::string> editedInRow2;
+    } cases[] = {
+        {"as written", written, 12, {}},
+        {"row 2's points raised", [&] {
+             std::string file = written;
+             const std::string row = "и 35\",11.5,1,2";
+             file.replace(file.find(row), row.size(), "и 35\",11.5,2,2");
+             return file;
+         }(),
+         12, {"баллы"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto content = readResultsFile(c.file);
+        ASSERT_TRUE(std::holds_alternative<ResultsFileContent>(content)) << std::get<ResultsFileFault>(content).fault;
+        const StudentResults results = recheckResults("Старова.csv", std::get<ResultsFileContent>(content));
+        ASSERT_TRUE(results.problem.empty()) << results.problem;
+        ASSERT_EQ(results.tasks.size(), 7u);
+        EXPECT_EQ(results.points(), c.points);
+        EXPECT_EQ(results.maxPoints(), 14);
+        for (std::size_t t = 0; t < results.tasks.size(); ++t) {
+            SCOPED_TRACE("row " + std::to_string(t + 1));
+            EXPECT_TRUE(results.tasks[t].answer.has_value()) << "its answer was not read back: " << results.tasks[t].answerText;
+            EXPECT_EQ(results.tasks[t].editedInFile, t == 1 ? c.editedInRow2 : std::vector<std::string>{});
+        }
+    }
 }
 
 } // namespace

@@ -166,13 +166,13 @@ TEST(ExerciseResults, TheCsvHoldsEveryAnswerQuotedSoASpreadsheetReadsIt)
     for (std::size_t at = 3, end; (end = csv.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(csv.substr(at, end - at));
     ASSERT_EQ(lines.size(), 4u) << csv;
-    EXPECT_EQ(lines[0], "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из");
+    EXPECT_EQ(lines[0], "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из,Версия заданий");
     const std::string who = "\"'=Сидоров, \"\"Петя\"\"\",17,";
     EXPECT_EQ(lines[1].rfind(who + "1,6,\"" + taskText(makeExercise(17, 6, 0)) + "\",", 0), 0u) << lines[1];
-    EXPECT_NE(lines[1].find(",12.3,2,2"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(",12.3,2,2," + std::to_string(TaskVersion)), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("\"пропущено\""), std::string::npos) << lines[2];
-    EXPECT_NE(lines[2].find(",5.0,0,2"), std::string::npos) << lines[2];
-    EXPECT_EQ(lines[3], who + ",,\"Итого\",,,17.3,2,4");
+    EXPECT_NE(lines[2].find(",5.0,0,2,"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], who + ",,\"Итого\",,,17.3,2,4," + std::to_string(TaskVersion));
     EXPECT_EQ(resultsFileName(" Петров ", 17), "Петров, вариант 17.csv");
 }
 
@@ -193,8 +193,8 @@ TEST(ExerciseResults, HalfPointsAndTheRightAnswerReachTheRowTheTotalAndTheCsv)
     const std::string firstRow = csv.substr(csv.find("\n") + 1, csv.find("\n", csv.find("\n") + 1) - csv.find("\n") - 1);
     EXPECT_NE(firstRow.find(",\"" + givenText + "\",\"" + rightText + "\","), std::string::npos)
         << "the student's answer, then the right one: " << firstRow;
-    EXPECT_EQ(firstRow.substr(firstRow.size() - 4), ",1,2") << firstRow;
-    EXPECT_NE(csv.find("\"Итого\",,,2.0,3,4\n"), std::string::npos) << csv;
+    EXPECT_EQ(firstRow.substr(firstRow.size() - 6), ",1,2," + std::to_string(TaskVersion)) << firstRow;
+    EXPECT_NE(csv.find("\"Итого\",,,2.0,3,4,"), std::string::npos) << csv;
 }
 
 TEST(ExerciseResults, NoFieldStartsAsASpreadsheetFormula)

@@ -164,6 +164,9 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е)"))), count) << "every decoding task shows its received word";
     EXPECT_EQ(text.count(QStringLiteral("Фамилия, имя:")), count) << "every card has a line for the student's name";
     const QString cards = text.left(text.indexOf(QStringLiteral("Ответы к карточкам")));
+    // Every card and every page of the key names the version of its tasks.
+    const QString version = QStringLiteral("задания версии %1").arg(TaskVersion);
+    EXPECT_EQ(text.count(version), count + 2) << "a card or a key's page without «" << version.toStdString() << "»";
     for (int variant = first; variant < first + count; ++variant) {
         SCOPED_TRACE("variant " + std::to_string(variant));
         EXPECT_TRUE(cards.contains(QStringLiteral("Вариант %1").arg(variant))) << "the card does not say its variant";

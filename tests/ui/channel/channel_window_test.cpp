@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -707,6 +708,13 @@ TEST_F(Channel, TheProgressRunsToTheEndAndTheCurveRowsCarryTheirOwnRates)
     const FontResult& font = channel.results().front();
     ASSERT_TRUE(font.census);
     int checked = 0;
+    // The file's numbers have a decimal point in every locale; std::stod would follow the locale.
+    const auto number = [](const std::string& field) {
+        double value = std::nan("");
+        const auto read = std::from_chars(field.data(), field.data() + field.size(), value);
+        EXPECT_TRUE(read.ec == std::errc() && read.ptr == field.data() + field.size()) << "not a plain number: " << field;
+        return value;
+    };
     const std::string text = file.readAll().toStdString();
     std::size_t at = 0;
     int line = 1;
@@ -716,12 +724,12 @@ TEST_F(Channel, TheProgressRunsToTheEndAndTheCurveRowsCarryTheirOwnRates)
         // Шрифт,Строка,p,Зерно,Исход,Число,Слов,Доля,Нижняя,Верхняя,По формуле
         if (fields->size() != 11 || (*fields)[1] != "точка графика")
             continue;
-        const double p = std::stod((*fields)[2]);
+        const double p = number((*fields)[2]);
         int outcome = 0;
         while (outcome < OutcomeCount && outcomeName(Outcome(outcome)) != (*fields)[4])
             ++outcome;
         ASSERT_LT(outcome, OutcomeCount) << (*fields)[4];
-        const double rate = std::stod((*fields)[10]);
+        const double rate = number((*fields)[10]);
         EXPECT_NEAR(rate, exactRates(*font.census, p)[std::size_t(outcome)], 1e-12 + 1e-6 * rate)
             << "p = " << p << ", " << (*fields)[4];
         ++checked;

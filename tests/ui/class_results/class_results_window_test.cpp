@@ -102,9 +102,10 @@ protected:
         const ExerciseSession anna = runOf(17, 1), boris = runOf(17, 3), vera = runOf(5, 1);
         std::string edited = resultsCsv("Петров Борис", boris);
         const auto total = edited.rfind("\"Итого\"");
-        const auto zero = edited.rfind(",0,2\n", total); // a skipped task's row
+        const std::string version = "," + std::to_string(TaskVersion) + "\n";
+        const auto zero = edited.rfind(",0,2" + version, total); // a skipped task's row
         EXPECT_NE(zero, std::string::npos);
-        edited.replace(zero, 5, ",2,2\n");
+        edited.replace(zero, 4, ",2,2");
         EXPECT_TRUE(writeFile(folder_.filePath(QStringLiteral("Иванова Анна, вариант 17.csv")), resultsCsv("Иванова Анна", anna)));
         EXPECT_TRUE(writeFile(folder_.filePath(QStringLiteral("Петров Борис, вариант 17.csv")), edited));
         EXPECT_TRUE(writeFile(folder_.filePath(QStringLiteral("Сидорова Вера, вариант 5.csv")), resultsCsv("Сидорова Вера", vera)));
