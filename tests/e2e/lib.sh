@@ -20,7 +20,20 @@ trap cleanup EXIT
 # No check may end the test without saying why.
 trap 'status=$?; echo "FAIL: line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" exited with $status" >&2; echo "0 passed, 1 failed"' ERR
 
-fail() { echo "FAIL: $*" >&2; echo "0 passed, 1 failed"; exit 1; }
+# A check that fails inside "$(…)" (activate "$(wait_for_window …)") is in a subshell: what it
+# printed would be taken for a value and the test would go on with it. It tells the test's own
+# shell instead, which ends at once.
+test_shell=$BASHPID
+trap 'echo "0 passed, 1 failed"; exit 1' USR1
+fail() {
+  echo "FAIL: $*" >&2
+  if [ "$BASHPID" != "$test_shell" ]; then
+    kill -USR1 "$test_shell"
+    exit 1
+  fi
+  echo "0 passed, 1 failed"
+  exit 1
+}
 
 # Starts the program in the background in the test's locale (program_lang; with none, the POSIX
 # locale, as on a machine with no locale set), with a home of the test's own: no settings of the
@@ -104,6 +117,7 @@ click_title() {
 # asking it again every tenth of a second and clicking the title bar every two seconds.
 activate() {
   local try
+  [[ $1 =~ ^(0x[0-9a-fA-F]+|[0-9]+)$ ]] || fail "activate: \"$1\" is not a window id"
   for try in $(seq 150); do
     xdotool windowactivate "$1" 2>/dev/null || true
     [ "$(active)" = "$(printf '0x%x' "$1")" ] && return 0

@@ -10,7 +10,8 @@ source_dir=$1
 build_dir=$2
 version=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+again=
+trap 'rm -rf "$work" ${again:+"$again"}' EXIT
 export LC_ALL=C.UTF-8
 
 app_id=org.tochkomer.Tochkomer
@@ -71,10 +72,27 @@ renders_cleanly() { # page [man options]: with no locale at all, groff warns of 
 ascii_only() { # page
   ! zcat "$1" | grep -nP '[^\x00-\x7F]'
 }
+# The tree under test's own build type and compiler settings: a second build that differs in
+# them (another default type, no compiler launcher) gives another package for that reason alone.
+# Its tree stands beside the first, as far from the sources: a compiler cache with a base folder
+# writes the sources' paths relative to the tree, and those paths are in the program. It builds
+# everything (the tests and benchmarks are off), so every module the package installs is there.
+same_settings() {
+  local name value
+  for name in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_LAUNCHER CMAKE_CXX_FLAGS \
+              CMAKE_EXE_LINKER_FLAGS CMAKE_SHARED_LINKER_FLAGS CMAKE_MODULE_LINKER_FLAGS; do
+    value=$(sed -n "s/^$name:[A-Z]*=//p" "$build_dir/CMakeCache.txt")
+    [ -z "$value" ] || printf '%s\n' "-D$name=$value"
+  done
+}
 same_package_again() { # a second build tree of the same sources packs the same .deb
-  cmake -S "$source_dir" -B "$work/again" -G Ninja -DTOCHKOMER_BUILD_TESTS=OFF -DTOCHKOMER_BUILD_BENCHMARKS=OFF >/dev/null &&
-  cmake --build "$work/again" --target tochkomer packaging_files >/dev/null &&
-  cpack --config "$work/again/CPackConfig.cmake" -B "$work/package-again" >/dev/null &&
+  local settings
+  mapfile -t settings < <(same_settings)
+  again=$(mktemp -d "$(dirname "$build_dir")/.$(basename "$build_dir")-again.XXXXXX")
+  cmake -S "$source_dir" -B "$again" -G Ninja "${settings[@]}" -DTOCHKOMER_BUILD_TESTS=OFF \
+        -DTOCHKOMER_BUILD_BENCHMARKS=OFF >/dev/null &&
+  cmake --build "$again" >/dev/null &&
+  cpack --config "$again/CPackConfig.cmake" -B "$work/package-again" >/dev/null &&
   cmp "$deb" "$work"/package-again/*.deb
 }
 icon_is_32() { identify -format '%wx%h' "$1/usr/share/icons/hicolor/32x32/apps/tochkomer.png" | grep -qx 32x32; }
@@ -137,6 +155,27 @@ finds_modules() { # root
   strings -e l "$1/usr/bin/tochkomer" | grep -qx "../lib/$(gcc -print-multiarch)/tochkomer"
 }
 check "the packaged program looks for its modules where the package puts them" finds_modules "$work/root"
+# And loads one from there: the teacher's program given a results file opens the class's results,
+# a module. Qt's plugin log names each library it loads; the program is ended once it has, or
+# after 30 s.
+loads_module() { # root
+  local log=$work/module-load.log loaded="\"$1/$module_dir/libtochkomer_class_results.so\" loaded library" pid
+  mkdir -p "$work/module-home"
+  printf 'x\n' >"$work/module-load.csv"
+  env -u LANG -u LANGUAGE LC_ALL=C HOME="$work/module-home" QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1 \
+    "$1/usr/bin/tochkomer" --teacher "$work/module-load.csv" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 300); do
+    grep -qF "$loaded" "$log" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  grep -qF "$loaded" "$log" ||
+    { echo "the class's results module was not loaded from $1/$module_dir:"; grep -i tochkomer_class "$log"; return 1; }
+}
+check "the packaged program loads a module from where the package puts it" loads_module "$work/root"
 check "a second build of the same sources gives the same package" same_package_again
 check "lintian finds no error and no warning" lintian_clean
 

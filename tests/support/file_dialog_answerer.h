@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace tochkomer::testing {
 
 // Watches for a modal file dialog while a handler runs, notes the folder it opened in, and
-// then chooses `file` (an absolute path) or, with none, cancels; or, made with AcceptOffered,
+// then chooses `file` (an absolute path, whose folder need not exist) or, with none, cancels; or, made with AcceptOffered,
 // accepts the name the dialog offers, as a user pressing Return does.
 class FileDialogAnswerer {
 public:
@@ -52,7 +55,16 @@ private:
                 emit types->activated(index);
             }
         }
-        dialog->selectFile(file_);
+        // The name goes into the name field whole. selectFile() leaves the field as it is once
+        // the field has focus, which the dialog gives it a moment after it is shown: the offered
+        // name would then be saved instead.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "the file dialog has no name field";
+            dialog->reject();
+            return;
+        }
+        name->setText(file_);
         QMetaObject::invokeMethod(dialog, "accept");
     }
 

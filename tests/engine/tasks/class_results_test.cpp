@@ -461,6 +461,46 @@ TEST(ClassResults, TheSummaryNamesTheKindsLeastOftenRightAndSaysATieIsOne)
     EXPECT_EQ(percentOf(1, 6), 17);
 }
 
+// A file opened and saved again on Windows ends its lines in CR LF: it reads as the same file,
+// every task and the total as they were; and a row after the total is refused, not counted.
+TEST(ClassResults, WindowsLineEndsReadAsTheSameFileAndRowsAfterTheTotalAreRefused)
+{
+    const SavedRun run;
+    std::string windows;
+    for (const char c : run.csv) {
+        if (c == '\n')
+            windows += '\r';
+        windows += c;
+    }
+    const auto readBack = readResultsFile(windows);
+    const auto* content = std::get_if<ResultsFileContent>(&readBack);
+    ASSERT_NE(content, nullptr) << "refused: " << std::get<ResultsFileFault>(readBack).fault;
+    const ResultsFileContent plain = read(run.csv);
+    EXPECT_EQ(content->student, plain.student);
+    EXPECT_EQ(content->variant, plain.variant);
+    ASSERT_EQ(content->rows.size(), plain.rows.size());
+    for (std::size_t i = 0; i < plain.rows.size(); ++i) {
+        SCOPED_TRACE("task " + std::to_string(i + 1));
+        EXPECT_EQ(content->rows[i].task, plain.rows[i].task);
+        EXPECT_EQ(content->rows[i].answer, plain.rows[i].answer);
+        EXPECT_EQ(content->rows[i].rightAnswer, plain.rows[i].rightAnswer);
+        EXPECT_EQ(content->rows[i].points, plain.rows[i].points);
+        EXPECT_EQ(content->rows[i].outOf, plain.rows[i].outOf);
+    }
+    EXPECT_EQ(content->totalPoints, plain.totalPoints);
+    EXPECT_EQ(content->totalOutOf, plain.totalOutOf);
+    EXPECT_EQ(recheckResults("", *content).points(), run.session.points()) << "the re-check counts otherwise";
+
+    const std::size_t secondLine = run.csv.find('\n') + 1;
+    const std::string firstTask = run.csv.substr(secondLine, run.csv.find('\n', secondLine) + 1 - secondLine);
+    for (const std::string& bytes : {run.csv + firstTask, windows + firstTask}) {
+        const auto afterTotal = readResultsFile(bytes);
+        const auto* fault = std::get_if<ResultsFileFault>(&afterTotal);
+        ASSERT_NE(fault, nullptr) << "a task after the total was taken in";
+        EXPECT_NE(fault->fault.find("после строки «Итого»"), std::string::npos) << fault->fault;
+    }
+}
+
 // A file of `tasks` tasks with `points` points among them.
 StudentResults scored(int points, int tasks)
 {

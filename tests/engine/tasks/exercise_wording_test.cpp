@@ -242,6 +242,53 @@ TEST(ExerciseWording, ExplanationsSayWhy)
     EXPECT_EQ(powerText.find("⌊"), std::string::npos) << "a notation 15-year-olds do not know: " << powerText;
 }
 
+// The explanations' figures and verbs as a pupil reads them: "горит" with one lit dot and
+// "горят" with more; the correcting task's "2 · t = 2t", worked out right, and the d it leads to;
+// "some dots changed" only where they are.
+TEST(ExerciseWording, TheExplanationsWorkTheirFiguresOutAndTheVerbAgrees)
+{
+    Glyph one{}, two{};
+    one[4] = 1;
+    two[4] = two[5] = 1;
+    EXPECT_TRUE(litDotsText(one).starts_with("горит ")) << litDotsText(one);
+    EXPECT_TRUE(litDotsText(two).starts_with("горят ")) << litDotsText(two);
+
+    int seen = 0;
+    for (int variant = FirstVariant; variant <= 60; ++variant)
+        for (int serial = 0; serial < 4; ++serial) {
+            const Exercise task = makeExercise(variant, int(ExerciseKind::DistancePower), serial);
+            if (task.power != PowerQuestion::LeastToCorrect)
+                continue;
+            ++seen;
+            // The formula is kept on one line by no-break spaces; read as plain ones here.
+            std::string text = explanationText(task, rightAnswer(task), checkAnswer(task, rightAnswer(task)));
+            for (const std::string noBreak : {"\u00A0", "\u202F", "\u2060"})
+                for (std::size_t at; (at = text.find(noBreak)) != std::string::npos;)
+                    text.replace(at, noBreak.size(), noBreak == "\u2060" ? "" : " ");
+            const std::string t = std::to_string(task.givenErrors);
+            EXPECT_NE(text.find("2 · " + t + " = " + std::to_string(2 * task.givenErrors) + ", то есть d не меньше " +
+                                std::to_string(2 * task.givenErrors + 1) + "."),
+                      std::string::npos)
+                << text;
+        }
+    EXPECT_GT(seen, 0) << "no task asked for the least distance to correct errors";
+
+    // A small code's task says that some dots are changed exactly when its words are not the
+    // program's own.
+    int changed = 0, unchanged = 0;
+    for (int variant = FirstVariant; variant <= 100; ++variant) {
+        const Exercise task = makeExercise(variant, int(ExerciseKind::SmallCode), 0);
+        bool differs = false;
+        for (const int digit : task.digits)
+            differs = differs || task.font[digit] != Glyphs[digit];
+        (differs ? changed : unchanged) += 1;
+        EXPECT_EQ(taskText(task).find("некоторые точки изменены") != std::string::npos, differs)
+            << "variant " << variant << ": " << taskText(task);
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(unchanged, 0);
+}
+
 // The first task of a level, over the variants from 1, that `fits`.
 template <typename Fits>
 Exercise firstTask(ExerciseKind kind, Fits fits)

@@ -102,11 +102,12 @@ TEST(PaintBoard, FillsFollowTheRecord)
         return fills;
     };
     const ComparisonState initial;
-    Walk afterOneDot, afterPairStep, finished, atDot13;
+    Walk afterOneDot, afterPairStep, finished, atDot13, atDot8;
     afterOneDot.dot();
     afterPairStep.pair();
     finished.row(9);
     atDot13.dot(13);
+    atDot8.dot(8);
 
     MatrixFills zeroOneDiff;
     for (int i = 0; i < GlyphDots; ++i)
@@ -114,6 +115,10 @@ TEST(PaintBoard, FillsFollowTheRecord)
     MatrixFills firstTwelveDiff = zeroOneDiff;
     for (int i = 13; i < GlyphDots; ++i)
         firstTwelveDiff[i] = 'W';
+    MatrixFills firstEightDiff = zeroOneDiff;
+    for (int i = 8; i < GlyphDots; ++i)
+        firstEightDiff[i] = 'W';
+    const auto current = [](int digit, int dot) { return Glyphs[digit][dot - 1] ? 'R' : 'B'; };
 
     struct Case {
         const char* name;
@@ -126,6 +131,9 @@ TEST(PaintBoard, FillsFollowTheRecord)
         {"one dot", afterOneDot.state, with(glyphFills(0), 1, 'B'), with(glyphFills(1), 1, 'B'), blank},
         // Dot 13 (row 2, column 2) is dark in 0 and lit in 1.
         {"thirteen dots", atDot13.state, with(glyphFills(0), 13, 'B'), with(glyphFills(1), 13, 'R'), firstTwelveDiff},
+        // Dot 8 is row 1, column 2: off the diagonal, where a row taken for a column shows.
+        {"eight dots", atDot8.state, with(glyphFills(0), 8, current(0, 8)), with(glyphFills(1), 8, current(1, 8)),
+         firstEightDiff},
         {"pair shown", afterPairStep.state, glyphFills(0), glyphFills(1), zeroOneDiff},
         {"finished", finished.state, glyphFills(8), glyphFills(9), blank},
     };

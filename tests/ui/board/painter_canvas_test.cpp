@@ -5,6 +5,7 @@
 
 #include "support/raster.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 
@@ -148,6 +149,28 @@ TEST(PainterCanvas, AnyWidthPaintsWithoutTrouble)
         const QImage image = draw([W](Canvas& c) { PaintBoard(c, ComparisonState{}, W); });
         // The circles never move: dot 2 of the digit 0 in the row stays purple.
         EXPECT_EQ(image.pixel(53, 85), opaque(clPurple)) << "W " << W;
+    }
+}
+
+// The board's colours (and the About window's cream) reach the screen as the old window
+// library's named ones: a user sees white, purple, red, blue and its grey, not a shade beside them.
+TEST(PainterCanvas, TheBoardsColoursAreTheNamedOnesOnTheScreen)
+{
+    const struct {
+        const char* name;
+        TColor color;
+        int red, green, blue;
+    } colours[] = {{"clWhite", clWhite, 255, 255, 255}, {"clPurple", clPurple, 128, 0, 128}, {"clRed", clRed, 255, 0, 0},
+                   {"clBlue", clBlue, 0, 0, 255},       {"clMedGray", clMedGray, 160, 160, 164},
+                   {"clCream", clCream, 255, 251, 240}};
+    for (const auto& c : colours) {
+        const QImage image = draw([&](Canvas& canvas) {
+            canvas.setBrushColor(c.color);
+            canvas.setPenColor(c.color);
+            canvas.Rectangle(10, 10, 30, 30);
+        });
+        EXPECT_EQ(QColor(image.pixel(20, 20)), QColor(c.red, c.green, c.blue))
+            << c.name << " is painted as " << QColor(image.pixel(20, 20)).name().toStdString();
     }
 }
 

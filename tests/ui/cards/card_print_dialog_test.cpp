@@ -2,6 +2,7 @@
 // The cards for a lesson: one page a variant, the key after them, written off the window's thread.
 #include "support/alt_keys.h"
 #include "support/code_lab_fixture.h"
+#include "support/file_dialog_answerer.h"
 
 #include "desktop/live_label.h"
 #include "engine/tasks/exercise.h"
@@ -11,6 +12,7 @@
 #include "cards/card_sheets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
@@ -160,11 +162,14 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
     const QString keys = text.mid(text.indexOf(QStringLiteral("Ответы к карточкам")));
     EXPECT_TRUE(keys.contains(QStringLiteral("3.2 — строка 3, столбец 2"))) << "a glyph's row is a «строка»";
     EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е)"))), count) << "every decoding task shows its received word";
+    EXPECT_EQ(text.count(QStringLiteral("Фамилия, имя:")), count) << "every card has a line for the student's name";
+    const QString cards = text.left(text.indexOf(QStringLiteral("Ответы к карточкам")));
     // Every card and every page of the key names the version of its tasks.
     const QString version = QStringLiteral("задания версии %1").arg(TaskVersion);
     EXPECT_EQ(text.count(version), count + 2) << "a card or a key's page without «" << version.toStdString() << "»";
     for (int variant = first; variant < first + count; ++variant) {
         SCOPED_TRACE("variant " + std::to_string(variant));
+        EXPECT_TRUE(cards.contains(QStringLiteral("Вариант %1").arg(variant))) << "the card does not say its variant";
         for (int number = 1; number <= LastLevel; ++number) {
             // A card gives the first task of every level, as the variant's students meet them.
             const Exercise task = makeExercise(variant, number, 0);
@@ -260,6 +265,42 @@ TEST_F(Cards, CardsAreWrittenWithProgressCanBeStoppedAndSayWhereTheyWent)
     EXPECT_FALSE(QFile::exists(stopped));
     EXPECT_TRUE(part<LiveLabel>(dialog, "CardStatus").plainText().contains(QStringLiteral("остановлена")));
     EXPECT_TRUE(part<QPushButton>(dialog, "SavePdf").isEnabled());
+}
+
+// "Сохранить PDF" writes the file chosen in the file dialog, and nothing when it is cancelled;
+// Escape while cards are written stops them, and leaves no file; a screen reader names the
+// progress bar.
+TEST_F(Cards, TheSaveButtonWritesTheChosenFileAndEscapeStopsTheWriting)
+{
+    QTemporaryDir folder;
+    CardPrintDialog dialog(1);
+    dialog.show();
+    part<QSpinBox>(dialog, "CardCount").setValue(3);
+    const QString chosen = folder.filePath(QStringLiteral("на урок.pdf"));
+    {
+        testing::FileDialogAnswerer cancel;
+        QTest::mouseClick(&part<QPushButton>(dialog, "SavePdf"), Qt::LeftButton);
+        ASSERT_EQ(cancel.shown, 1);
+    }
+    EXPECT_FALSE(dialog.writing()) << "a cancelled file dialog started a writing";
+    {
+        testing::FileDialogAnswerer choose(chosen);
+        QTest::mouseClick(&part<QPushButton>(dialog, "SavePdf"), Qt::LeftButton);
+        ASSERT_EQ(choose.shown, 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    QFile saved(chosen);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "the chosen file was not written";
+    EXPECT_EQ(pdfPages(saved.readAll()), 3 + 1);
+
+    const QString stopped = folder.filePath(QStringLiteral("закрыто.pdf"));
+    part<QSpinBox>(dialog, "CardCount").setValue(300);
+    dialog.startPdf(stopped);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&part<QProgressBar>(dialog, "PdfProgress"))->text(QAccessible::Name),
+              QStringLiteral("Запись карточек"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.writing());
+    EXPECT_FALSE(QFile::exists(stopped)) << "closed while writing, and the cards were written all the same";
 }
 
 } // namespace

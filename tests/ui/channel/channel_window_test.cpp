@@ -822,5 +822,22 @@ TEST_F(Channel, TheChartAndTheFiguresAreSavedWholeOrNotAtAll)
     }
 }
 
+// The summary a screen reader reads gives each outcome its own exact rate beside the one seen,
+// not one outcome's rate for all of them.
+TEST(ChannelTexts, TheSummaryGivesEachOutcomeItsOwnExactRate)
+{
+    FontResult font;
+    font.name = "программы";
+    font.tally.counts = {600, 250, 100, 40, 10};
+    font.exact = OutcomeRates{0.61, 0.24, 0.09, 0.05, 0.01};
+    const QString summary = experimentSummary({font}, {}, ChannelRun{}, false);
+    for (int o = 0; o < OutcomeCount; ++o) {
+        const QString item = outcomeTitle(Outcome(o)).toLower() + QStringLiteral(" — ") +
+                             percent(double(font.tally.counts[std::size_t(o)]) / 1000) + QStringLiteral(" (по формуле ") +
+                             percent((*font.exact)[std::size_t(o)]) + QStringLiteral(")");
+        EXPECT_TRUE(summary.contains(item)) << "no «" << item.toStdString() << "» in: " << summary.toStdString();
+    }
+}
+
 } // namespace
 } // namespace tochkomer

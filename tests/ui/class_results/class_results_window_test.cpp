@@ -624,5 +624,58 @@ TEST_F(ClassResults, NoRowOfTheReportBreaksAcrossPages)
             << student.student;
 }
 
+// Students at 100 %, about two thirds and 0 %: sorted by percent they stand as the numbers do
+// (as text, "67 %" would come before "100 %"), and Return on a row of the sorted table shows
+// the tasks of the student on that row, not of the one the unsorted table had there.
+TEST_F(ClassResults, SortedByPercentTheRowsGoByNumberAndReturnShowsThatRowsStudent)
+{
+    const auto run = [](int skipEvery) {
+        ExerciseSession session(17, 1);
+        for (int i = 1; !session.finished(); ++i) {
+            if (skipEvery > 0 && i % skipEvery == 0)
+                session.skip(2);
+            else
+                session.answer(rightAnswer(session.current()), 5);
+        }
+        return session;
+    };
+    const struct {
+        const char* name;
+        int skipEvery; // 1: every task skipped; 0: none
+    } students[] = {{"Алексеев Ян", 1}, {"Борисова Ева", 3}, {"Волков Ил", 0}};
+    QStringList paths;
+    for (const auto& student : students) {
+        paths += folder_.filePath(QString::fromUtf8(student.name) + QStringLiteral(".csv"));
+        ASSERT_TRUE(writeFile(paths.back(), resultsCsv(student.name, run(student.skipEvery))));
+    }
+    ClassResultsWindow& window = openResults();
+    window.openPaths(paths);
+    auto& view = part<QTableView>(window, "ClassTable");
+    ASSERT_EQ(view.model()->rowCount(), 3);
+    view.sortByColumn(ClassTableModel::Percent, Qt::DescendingOrder);
+    QStringList order, percents;
+    for (int row = 0; row < 3; ++row) {
+        order += cellText(*view.model(), row, ClassTableModel::Student);
+        percents += cellText(*view.model(), row, ClassTableModel::Percent);
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Волков Ил"), QStringLiteral("Борисова Ева"), QStringLiteral("Алексеев Ян")}))
+        << "percents in the order shown: " << percents.join(QStringLiteral(", ")).toStdString();
+
+    for (int row = 0; row < 3; ++row) {
+        const QString name = cellText(*view.model(), row, ClassTableModel::Student);
+        SCOPED_TRACE(name.toStdString());
+        view.setFocus();
+        view.setCurrentIndex(view.model()->index(row, ClassTableModel::Percent));
+        QTest::keyClick(&view, Qt::Key_Return);
+        auto* shown = window.findChild<QDialog*>(QStringLiteral("StudentTasks"));
+        ASSERT_NE(shown, nullptr) << "Return on a student showed nothing";
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Задания ученика — ") + name);
+        const bool allSkipped = name == QStringLiteral("Алексеев Ян");
+        EXPECT_EQ(pageText(*shown).contains(QStringLiteral("Верно.")), !allSkipped) << "another student's tasks";
+        shown->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
 } // namespace tochkomer

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -546,6 +547,8 @@ TEST_F(Exercises, ASaveCancelledOrFailedKeepsTheAnswersAndTheRun)
             QTest::mouseClick(&part<QPushButton>(window, "Start"), Qt::LeftButton);
             EXPECT_EQ(save.seen.size(), c.messages);
             EXPECT_EQ(choose.shown, 1);
+            EXPECT_FALSE(QFileInfo::exists(QDir(choose.openedIn).filePath(QStringLiteral("Иванова Анна, вариант 17.csv"))))
+                << "saved under the offered name, not where the dialog was told";
         }
         ASSERT_NE(window.session(), nullptr);
         EXPECT_EQ(window.session()->records().size(), answered) << "the answers were let go though nothing was saved";

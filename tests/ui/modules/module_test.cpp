@@ -4,11 +4,17 @@
 #include "support/code_lab_fixture.h"
 #include "support/message_box_answerer.h"
 
+#include "engine/tasks/exercise_results.h"
+#include "engine/tasks/exercise_session.h"
 #include "modules/table_files.h"
 
+#include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace tochkomer {
@@ -52,6 +58,8 @@ TEST_F(Modules, AMissingModuleIsNamedAndTheRestWorksThenTheBuiltOneOpens)
         ASSERT_EQ(answerer.seen.size(), 1u) << "Ctrl+K without the module said nothing";
         EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("«tochkomer_channel»"))) << answerer.seen[0].text.toStdString();
         EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("Канал с шумом"))) << answerer.seen[0].text.toStdString();
+        EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("Окно «Канал с шумом» не открыть")))
+            << "the window is named first, the reason after: " << answerer.seen[0].text.toStdString();
     }
     EXPECT_EQ(topLevelNamed(QStringLiteral("ChannelWindow")), nullptr);
     Form1.activateWindow();
@@ -99,6 +107,83 @@ TEST_F(Modules, AMissingModuleIsNamedAndTheRestWorksThenTheBuiltOneOpens)
     });
     QTest::mouseClick(&part<QPushButton>(*tasks, "PrintCards"), Qt::LeftButton);
     EXPECT_TRUE(cardsShown) << "the built cards module showed no dialog";
+}
+
+// Each module's window, opened by its shortcut, comes up whole on the 1024×600 screen the tests
+// run on, active, and goes down and comes back with the main window, as the program's own do.
+TEST_F(Modules, AModulesWindowOpensWholeActiveAndGoesDownWithTheMainWindow)
+{
+    searchOnly(QStringLiteral(TOCHKOMER_MODULES_BUILT));
+    const struct {
+        Qt::Key key;
+        const char* name;
+    } windows[] = {{Qt::Key_K, "ChannelWindow"}, {Qt::Key_I, "ClassResultsWindow"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        Form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+        pressKey(w.key, Qt::ControlModifier);
+        QWidget* window = topLevelNamed(QString::fromLatin1(w.name));
+        ASSERT_NE(window, nullptr) << "the shortcut showed no window";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the new window is not the active one";
+        const QRect screen = Form1.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+            << "not whole on the screen: " << window->frameGeometry().width() << "×" << window->frameGeometry().height()
+            << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " on " << screen.width()
+            << "×" << screen.height();
+        Form1.showMinimized();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible()) << "the window stayed up when the main window went down";
+        Form1.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible()) << "the window did not come back with the main window";
+    }
+}
+
+// The lab's button shows the noise window with the lab's font chosen; the lab's later edits reach
+// it, but a choice the user then made in the noise window stays as they left it.
+TEST_F(Modules, TheLabsFontGoesToTheNoiseWindowAndItsEditsKeepTheUsersChoice)
+{
+    searchOnly(QStringLiteral(TOCHKOMER_MODULES_BUILT));
+    CodeLabWindow& lab = openLab();
+    QTest::mouseClick(&part<QPushButton>(lab, "ChannelForLabFont"), Qt::LeftButton);
+    QWidget* channel = topLevelNamed(QStringLiteral("ChannelWindow"));
+    ASSERT_NE(channel, nullptr) << "the lab's button showed no noise window";
+    auto& labFont = part<QCheckBox>(*channel, "LabFont");
+    EXPECT_TRUE(labFont.isChecked()) << "the lab's font is not chosen";
+    labFont.setChecked(false);
+    auto& words = part<QWidget>(lab, "CodeWords");
+    const auto before = lab.font();
+    words.setFocus();
+    QTest::keyClick(&words, Qt::Key_Space);
+    ASSERT_FALSE(lab.font() == before) << "Space in the lab's grid changed nothing";
+    EXPECT_FALSE(labFont.isChecked()) << "an edit in the lab chose the lab's font again";
+}
+
+// Results files given on the command line open the class's results, with those files read.
+TEST_F(Modules, ResultsFilesGivenAtStartOpenTheClassResultsWithThem)
+{
+    searchOnly(QStringLiteral(TOCHKOMER_MODULES_BUILT));
+    const QTemporaryDir folder;
+    ExerciseSession run(17, 1);
+    while (!run.finished())
+        run.skip(3);
+    const QString path = folder.filePath(QStringLiteral("Иванова Анна, вариант 17.csv"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string text = resultsCsv("Иванова Анна", run);
+        file.write(text.data(), qint64(text.size()));
+    }
+    Form1.openClassResults({path});
+    QWidget* results = topLevelNamed(QStringLiteral("ClassResultsWindow"));
+    ASSERT_NE(results, nullptr) << "no class results window shown";
+    const QAbstractItemModel& table = *part<QTableView>(*results, "ClassTable").model();
+    ASSERT_EQ(table.rowCount(), 1) << "the file given was not read";
+    QStringList row;
+    for (int column = 0; column < table.columnCount(); ++column)
+        row += table.index(0, column).data().toString();
+    EXPECT_TRUE(row.contains(QStringLiteral("Иванова Анна"))) << row.join(QStringLiteral(" | ")).toStdString();
 }
 
 // A workbook is written by its module, loaded from its file when first needed; without the file
