@@ -649,7 +649,7 @@ TEST_F(ClassResults, SortedByPercentTheRowsGoByNumberAndReturnShowsThatRowsStude
         ASSERT_TRUE(writeFile(paths.back(), resultsCsv(student.name, run(student.skipEvery))));
     }
     ClassResultsWindow& window = openResults();
-    window.openPaths(paths);
+    read(window, paths);
     auto& view = part<QTableView>(window, "ClassTable");
     ASSERT_EQ(view.model()->rowCount(), 3);
     view.sortByColumn(ClassTableModel::Percent, Qt::DescendingOrder);

@@ -179,7 +179,8 @@ TEST_F(Modules, ResultsFilesGivenAtStartOpenTheClassResultsWithThem)
     QWidget* results = topLevelNamed(QStringLiteral("ClassResultsWindow"));
     ASSERT_NE(results, nullptr) << "no class results window shown";
     const QAbstractItemModel& table = *part<QTableView>(*results, "ClassTable").model();
-    ASSERT_EQ(table.rowCount(), 1) << "the file given was not read";
+    // The window reads on a thread of its own.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table.rowCount() == 1; }, 60'000)) << "the file given was not read";
     QStringList row;
     for (int column = 0; column < table.columnCount(); ++column)
         row += table.index(0, column).data().toString();
