@@ -84,9 +84,9 @@ std::optional<std::vector<ClozePart>> clozeParts(const std::string& html)
     return parts;
 }
 
-// The dots lit in each glyph of a picture: the grid's discs give each dot's place, and a lit
-// disc at a place lights that dot.
-std::vector<Glyph> glyphsInPicture(const XmlNode& svg)
+// The dots lit (or, with `mark` "#changed", framed) in each glyph of a picture: the grid's discs
+// give each dot's place, and a mark at a place is that dot's.
+std::vector<Glyph> glyphsInPicture(const XmlNode& svg, const std::string& mark = "#lit")
 {
     std::vector<std::pair<std::string, std::string>> places;
     if (const XmlNode* defs = svg.child("defs"))
@@ -100,7 +100,7 @@ std::vector<Glyph> glyphsInPicture(const XmlNode& svg)
             continue;
         Glyph glyph{};
         for (const XmlNode* use : group->all("use")) {
-            if (use->attributes.at("xlink:href") != "#lit")
+            if (use->attributes.at("xlink:href") != mark)
                 continue;
             const auto place = std::find(places.begin(), places.end(), std::make_pair(use->attributes.at("x"), use->attributes.at("y")));
             if (place != places.end())
@@ -109,6 +109,21 @@ std::vector<Glyph> glyphsInPicture(const XmlNode& svg)
         glyphs.push_back(glyph);
     }
     return glyphs;
+}
+
+// The dots of each of those words that the task's code changed from the program's font.
+std::vector<Glyph> changedDots(const Exercise& task, const std::vector<Glyph>& asked)
+{
+    std::vector<Glyph> changed;
+    for (const Glyph& word : asked) {
+        Glyph dots{};
+        for (int digit = 0; digit < DigitCount; ++digit)
+            if (task.font[digit] == word && word != task.received)
+                for (int dot = 0; dot < GlyphDots; ++dot)
+                    dots[dot] = word[dot] != Glyphs[digit][dot];
+        changed.push_back(dots);
+    }
+    return changed;
 }
 
 // The words a task is asked on, in the order the windows show them.
@@ -160,7 +175,13 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
     EXPECT_EQ(question.textAt({"name", "text"}),
               "Вариант " + std::to_string(task.variant) + ", уровень " + std::to_string(task.level) + ", задание 1");
     EXPECT_EQ(question.textAt({"defaultgrade"}), std::to_string(PointsPerTask));
-    EXPECT_FALSE(question.textAt({"generalfeedback", "text"}).empty()) << "no worked answer";
+    const std::string solution = question.textAt({"generalfeedback", "text"});
+    EXPECT_NE(solution.find("Правильный ответ: " + rightAnswerText(task)), std::string::npos) << solution;
+    EXPECT_EQ(solution.find("Верно."), std::string::npos) << "the worked answer marks every student right: " << solution;
+    if (task.kind != ExerciseKind::Design && task.kind != ExerciseKind::DifferingDots)
+        EXPECT_GT(solution.size(), ("<p>Правильный ответ: " + rightAnswerText(task) + ".</p>").size()) << "no explanation: " << solution;
+    EXPECT_EQ(question.textAt({"idnumber"}),
+              "tochkomer-" + std::to_string(task.variant) + "-" + std::to_string(task.level) + "-1");
 
     const XmlNode* text = question.child("questiontext");
     ASSERT_NE(text, nullptr);
@@ -188,6 +209,13 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
         EXPECT_LE(size.width, 800) << "a picture wider than a page shows its dots too small";
         EXPECT_NE(html.find("width=\"" + std::to_string(size.width) + "\""), std::string::npos);
         EXPECT_EQ(glyphsInPicture(*svg.root), asked) << "the picture's lit dots are not the task's words";
+        EXPECT_EQ(glyphsInPicture(*svg.root, "#changed"), changedDots(task, asked)) << "the framed dots are not the changed ones";
+        std::vector<std::string> captions;
+        for (const XmlNode* caption : svg.root->all("text"))
+            captions.push_back(caption->text);
+        ASSERT_EQ(captions.size(), asked.size());
+        if (task.kind == ExerciseKind::Design)
+            EXPECT_EQ(captions.back(), "цифра " + std::to_string(task.designDigit) + " (меняем)") << "the digit to change is not named";
         // Rows and columns numbered, as the texts name dots ("3.2").
         std::vector<std::string> labels;
         if (const XmlNode* defs = svg.root->child("defs"))
@@ -235,7 +263,11 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
     case ExerciseKind::DifferingDots:
     case ExerciseKind::SmallCode: {
         EXPECT_EQ(question.textAt({"single"}), "true");
+        if (task.kind == ExerciseKind::DifferingDots)
+            EXPECT_NE(html.find("различаются цифры " + std::to_string(task.digits[0]) + " и " + std::to_string(task.digits[1])),
+                      std::string::npos) << html;
         std::set<int> fractions;
+        std::set<std::string> choices;
         for (const XmlNode* answer : question.all("answer")) {
             const std::string choice = answer->textAt({"text"});
             const auto read = answerFromText(task, choice);
@@ -243,14 +275,19 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
             const int fraction = std::stoi(answer->attributes.at("fraction"));
             EXPECT_EQ(fraction, checkAnswer(task, *read).points * 100 / PointsPerTask) << choice;
             fractions.insert(fraction);
+            EXPECT_TRUE(choices.insert(choice).second) << "offered twice: " << choice;
         }
         EXPECT_EQ(fractions, (std::set<int>{0, 50, 100})) << "a right, a half-right and a wrong answer to choose from";
+        // Enough to choose from that a guess rarely hits.
+        EXPECT_GE(choices.size(), task.kind == ExerciseKind::DifferingDots ? 5u : 4u);
         break;
     }
     case ExerciseKind::Design: {
         const std::string check = question.textAt({"graderinfo", "text"});
         EXPECT_NE(check.find("не меньше " + std::to_string(task.target)), std::string::npos) << check;
         EXPECT_NE(check.find(rightAnswerText(task)), std::string::npos) << check;
+        for (const int digit : task.digits)
+            EXPECT_NE(check.find(std::to_string(digit)), std::string::npos) << "the rule does not name the code's digits: " << check;
         break;
     }
     }
