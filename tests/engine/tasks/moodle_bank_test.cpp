@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace tochkomer {
@@ -126,6 +129,78 @@ std::vector<Glyph> changedDots(const Exercise& task, const std::vector<Glyph>& a
     return changed;
 }
 
+// What is wrong with where a picture puts its parts, or nothing: its discs apart and evenly
+// spaced, each grid's row numbers on its left and column numbers above it, its caption above
+// those, every glyph inside the picture and clear of the others.
+std::string layoutFault(const XmlNode& svg)
+{
+    const auto number = [](const XmlNode& node, const char* name) { return std::stod(node.attributes.at(name)); };
+    struct Box {
+        double left, top, right, bottom;
+    };
+    std::vector<std::array<double, 3>> discs;
+    std::vector<std::pair<double, double>> labels;
+    if (const XmlNode* defs = svg.child("defs"))
+        for (const auto& group : defs->children) {
+            if (group->attributes["id"] == "grid")
+                for (const XmlNode* disc : group->all("circle"))
+                    discs.push_back({number(*disc, "cx"), number(*disc, "cy"), number(*disc, "r")});
+            if (group->attributes["id"] == "numbers")
+                for (const XmlNode* label : group->all("text"))
+                    labels.emplace_back(number(*label, "x"), number(*label, "y"));
+        }
+    if (discs.size() != std::size_t(GlyphDots) || labels.size() != std::size_t(GlyphRows + GlyphColumns))
+        return "not a grid of 35 discs with 12 numbers";
+    const double r = discs[0][2];
+    const double pitch = discs[1][0] - discs[0][0];
+    for (int dot = 0; dot < GlyphDots; ++dot) {
+        const double cx = discs[std::size_t(dot)][0], cy = discs[std::size_t(dot)][1];
+        if (cx != discs[0][0] + columnOf(dot + 1) * pitch || cy != discs[0][1] + rowOf(dot + 1) * pitch)
+            return "disc " + std::to_string(dot + 1) + " out of its row or column";
+    }
+    if (2 * r >= pitch || r < 4)
+        return "discs touching or too small";
+    const Box grid{discs[0][0] - r, discs[0][1] - r, discs.back()[0] + r, discs.back()[1] + r};
+    for (int row = 0; row < GlyphRows; ++row) {
+        const auto [x, y] = labels[std::size_t(row)];
+        const double cy = discs[std::size_t(row * GlyphColumns)][1];
+        if (x >= grid.left - 3 || y < cy - r || y > cy + r + 4)
+            return "row " + std::to_string(row + 1) + "'s number not beside its row";
+    }
+    for (int column = 0; column < GlyphColumns; ++column) {
+        const auto [x, y] = labels[std::size_t(GlyphRows + column)];
+        if (y >= grid.top || y < grid.top - 14 || std::abs(x - discs[std::size_t(column)][0]) > r)
+            return "column " + std::to_string(column + 1) + "'s number not above its column";
+    }
+    Box glyph = grid;
+    for (const auto& [x, y] : labels) {
+        glyph.left = std::min(glyph.left, x - 5);
+        glyph.top = std::min(glyph.top, y - 10);
+    }
+    const double width = number(svg, "width"), height = number(svg, "height");
+    const auto captions = svg.all("text");
+    std::vector<Box> placed;
+    for (const XmlNode* group : svg.all("g")) {
+        double tx = 0, ty = 0;
+        if (std::sscanf(group->attributes.at("transform").c_str(), "translate(%lf,%lf)", &tx, &ty) != 2)
+            return "a glyph not placed by translate()";
+        const Box box{tx + glyph.left, ty + glyph.top, tx + glyph.right, ty + glyph.bottom};
+        if (box.left < 0 || box.top < 0 || box.right > width || box.bottom > height)
+            return "glyph " + std::to_string(placed.size() + 1) + " not inside the picture";
+        for (const Box& other : placed)
+            if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom)
+                return "glyph " + std::to_string(placed.size() + 1) + " over another";
+        if (placed.size() < captions.size()) {
+            const XmlNode& caption = *captions[placed.size()];
+            const double x = number(caption, "x"), y = number(caption, "y");
+            if (y > box.top || y < 14 || x < tx + grid.left || x > tx + grid.right)
+                return "caption " + std::to_string(placed.size() + 1) + " not above its glyph";
+        }
+        placed.push_back(box);
+    }
+    return {};
+}
+
 // The words a task is asked on, in the order the windows show them.
 std::vector<Glyph> glyphsAskedOn(const Exercise& task)
 {
@@ -210,6 +285,7 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
         EXPECT_NE(html.find("width=\"" + std::to_string(size.width) + "\""), std::string::npos);
         EXPECT_EQ(glyphsInPicture(*svg.root), asked) << "the picture's lit dots are not the task's words";
         EXPECT_EQ(glyphsInPicture(*svg.root, "#changed"), changedDots(task, asked)) << "the framed dots are not the changed ones";
+        EXPECT_EQ(layoutFault(*svg.root), "");
         std::vector<std::string> captions;
         for (const XmlNode* caption : svg.root->all("text"))
             captions.push_back(caption->text);
