@@ -344,6 +344,7 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
                       std::string::npos) << html;
         std::set<int> fractions;
         std::set<std::string> choices;
+        std::vector<std::pair<ExerciseAnswer, int>> offered;
         for (const XmlNode* answer : question.all("answer")) {
             const std::string choice = answer->textAt({"text"});
             const auto read = answerFromText(task, choice);
@@ -352,6 +353,39 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
             EXPECT_EQ(fraction, checkAnswer(task, *read).points * 100 / PointsPerTask) << choice;
             fractions.insert(fraction);
             EXPECT_TRUE(choices.insert(choice).second) << "offered twice: " << choice;
+            offered.push_back({*read, fraction});
+            for (std::size_t i = 0; i < read->pairs.size(); ++i) {
+                const DigitPair pair = read->pairs[i];
+                EXPECT_TRUE(pair.first < pair.second && std::count(task.digits.begin(), task.digits.end(), pair.first) &&
+                            std::count(task.digits.begin(), task.digits.end(), pair.second))
+                    << "not a pair of the code's digits: " << choice;
+                if (i > 0)
+                    EXPECT_TRUE(read->pairs[i - 1].first < pair.first ||
+                                (read->pairs[i - 1].first == pair.first && read->pairs[i - 1].second < pair.second))
+                        << "pairs out of order: " << choice;
+            }
+        }
+        // The choices a step off the right answer are there: a dot or a pair missed and one too
+        // many for half the points, and further off for none.
+        const ExerciseAnswer right = rightAnswer(task);
+        const auto offeredWith = [&](int fraction, const auto& differs) {
+            return std::any_of(offered.begin(), offered.end(), [&](const auto& o) { return o.second == fraction && differs(o.first); });
+        };
+        const auto lit = [](const Glyph& dots) { return int(std::count(dots.begin(), dots.end(), 1)); };
+        if (task.kind == ExerciseKind::DifferingDots) {
+            const int dots = lit(right.dots);
+            EXPECT_TRUE(offeredWith(50, [&](const ExerciseAnswer& a) { return lit(a.dots) == dots - 1; })) << "no dot missed";
+            EXPECT_TRUE(offeredWith(50, [&](const ExerciseAnswer& a) { return lit(a.dots) == dots + 1; })) << "no dot too many";
+            EXPECT_TRUE(offeredWith(0, [&](const ExerciseAnswer& a) { return lit(a.dots) == dots - 2; })) << "no two dots missed";
+        } else {
+            const std::size_t pairs = right.pairs.size(), all = task.digits.size() * (task.digits.size() - 1) / 2;
+            if (pairs > 1)
+                EXPECT_TRUE(offeredWith(50, [&](const ExerciseAnswer& a) { return a.pairs.size() == pairs - 1; })) << "no pair missed";
+            if (pairs < all)
+                EXPECT_TRUE(offeredWith(50, [&](const ExerciseAnswer& a) { return a.pairs.size() == pairs + 1; })) << "no pair too many";
+            EXPECT_TRUE(offeredWith(0, [&](const ExerciseAnswer& a) { return a.number == right.number + 1; })) << "no d too large";
+            EXPECT_TRUE(offeredWith(0, [&](const ExerciseAnswer& a) { return a.number == right.number - 1 || a.number == right.number + 2; }))
+                << "no other wrong d";
         }
         EXPECT_EQ(fractions, (std::set<int>{0, 50, 100})) << "a right, a half-right and a wrong answer to choose from";
         // Enough to choose from that a guess rarely hits.
@@ -371,7 +405,7 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
 
 TEST(MoodleBank, EveryQuestionIsItsTaskMarkedAsTheProgramMarksIt)
 {
-    MoodleBankRequest request{1, 30, {1, 2, 3, 4, 5, 6}};
+    MoodleBankRequest request{1, 120, {1, 2, 3, 4, 5, 6}};
     const auto xml = moodleBankXml(request);
     ASSERT_TRUE(xml.has_value());
     const auto parsed = testing::parseXml(*xml);
@@ -392,7 +426,7 @@ TEST(MoodleBank, EveryQuestionIsItsTaskMarkedAsTheProgramMarksIt)
         ++variant;
     }
     EXPECT_EQ(level, LastLevel);
-    EXPECT_EQ(ids.size(), 30u * LastLevel);
+    EXPECT_EQ(ids.size(), 120u * LastLevel);
     // The ids are the same every time, so that a bank imported again updates its questions.
     EXPECT_EQ(moodleBankXml(request), xml);
 }
@@ -400,7 +434,8 @@ TEST(MoodleBank, EveryQuestionIsItsTaskMarkedAsTheProgramMarksIt)
 TEST(MoodleBank, ALevelsBankHoldsOnlyItsCategoriesAndCountsItsTasks)
 {
     std::vector<int> told;
-    const auto xml = moodleBankXml({99990, 99999, {5, 2}}, [&](int done) {
+    // Levels in any order, one named twice: each level once, in order.
+    const auto xml = moodleBankXml({99990, 99999, {5, 2, 5}}, [&](int done) {
         told.push_back(done);
         return true;
     });
@@ -428,6 +463,7 @@ TEST(MoodleBank, ARequestThatCannotBeWrittenSaysWhy)
         const char* says; // empty: it can be written
     } cases[] = {
         {{1, 1, {1}}, ""},
+        {{7, 9, {2, 4}}, ""},
         {{1, 1000, {1, 2, 3, 4, 5, 6}}, ""},
         {{1, 1001, {1, 2, 3, 4, 5, 6}}, "Это 6\u00A0006\u00A0заданий, а в одном файле помещается не больше 6\u00A0000\u00A0заданий"},
         {{1, 3001, {1, 5}}, "Это 6\u00A0002\u00A0задания, а в одном файле помещается не больше 6\u00A0000\u00A0заданий"},
@@ -442,6 +478,7 @@ TEST(MoodleBank, ARequestThatCannotBeWrittenSaysWhy)
         const auto problem = moodleBankProblem(c.request);
         if (*c.says == 0) {
             EXPECT_FALSE(problem.has_value()) << *problem;
+            EXPECT_EQ(moodleTaskCount(c.request), (c.request.lastVariant - c.request.firstVariant + 1) * int(c.request.levels.size()));
         } else {
             ASSERT_TRUE(problem.has_value());
             EXPECT_EQ(problem->rfind(c.says, 0), 0u) << *problem;
