@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <set>
 
 namespace tochkomer {
@@ -129,12 +129,20 @@ std::vector<Glyph> changedDots(const Exercise& task, const std::vector<Glyph>& a
     return changed;
 }
 
+// A number in an SVG attribute, read the same in every locale.
+double numberIn(const std::string& text)
+{
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 // What is wrong with where a picture puts its parts, or nothing: its discs apart and evenly
 // spaced, each grid's row numbers on its left and column numbers above it, its caption above
 // those, every glyph inside the picture and clear of the others.
 std::string layoutFault(const XmlNode& svg)
 {
-    const auto number = [](const XmlNode& node, const char* name) { return std::stod(node.attributes.at(name)); };
+    const auto number = [](const XmlNode& node, const char* name) { return numberIn(node.attributes.at(name)); };
     struct Box {
         double left, top, right, bottom;
     };
@@ -181,9 +189,11 @@ std::string layoutFault(const XmlNode& svg)
     const auto captions = svg.all("text");
     std::vector<Box> placed;
     for (const XmlNode* group : svg.all("g")) {
-        double tx = 0, ty = 0;
-        if (std::sscanf(group->attributes.at("transform").c_str(), "translate(%lf,%lf)", &tx, &ty) != 2)
+        const std::string& transform = group->attributes.at("transform");
+        const auto comma = transform.find(',');
+        if (transform.rfind("translate(", 0) != 0 || comma == std::string::npos)
             return "a glyph not placed by translate()";
+        const double tx = numberIn(transform.substr(10, comma - 10)), ty = numberIn(transform.substr(comma + 1));
         const Box box{tx + glyph.left, ty + glyph.top, tx + glyph.right, ty + glyph.bottom};
         if (box.left < 0 || box.top < 0 || box.right > width || box.bottom > height)
             return "glyph " + std::to_string(placed.size() + 1) + " not inside the picture";
