@@ -61,7 +61,10 @@ inline Workbook readWorkbook(const std::string& path)
         } else if (fields.size() == 3 && fields[0] == "freeze") {
             book.sheets[fields[1]].frozen = fields[2];
         } else if (fields.size() == 4 && fields[0] == "width") {
-            book.sheets[fields[1]].widths[fields[2]] = std::stod(fields[3]);
+            // from_chars: std::stod would follow a Russian locale and stop at the decimal point.
+            double width = 0;
+            std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), width);
+            book.sheets[fields[1]].widths[fields[2]] = width;
         } else if (fields.size() == 7 && fields[0] == "cell") {
             book.sheets[fields[1]].cells[{std::stoi(fields[2]), std::stoi(fields[3])}] = {fields[4], fields[5], fields[6]};
         }
