@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+
+#include <memory>
 
 namespace tochkomer {
 namespace {
@@ -93,7 +96,8 @@ TEST_F(MoodleBank, ChosenVariantsAndLevelsAreSavedWholeWithTheirExtension)
     const QString nowhere = folder.filePath(QStringLiteral("нет/урок.xml"));
     dialog.startSaving(nowhere);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
-    EXPECT_TRUE(status(dialog).startsWith(QStringLiteral("Не удалось сохранить"))) << status(dialog).toStdString();
+    EXPECT_TRUE(status(dialog).startsWith(QStringLiteral("Не удалось сохранить «%1»: ").arg(QDir::toNativeSeparators(nowhere))))
+        << status(dialog).toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
@@ -124,6 +128,58 @@ TEST_F(MoodleBank, EveryAltKeyOfTheDialogIsItsOwn)
 {
     MoodleBankDialog dialog(1, 30);
     EXPECT_TRUE(testing::sharedAltKeys(dialog).isEmpty()) << "Alt keys used twice: " << testing::sharedAltKeys(dialog).join(QLatin1Char(' ')).toStdString();
+}
+
+// While the bank is written, only "Остановить" can be pressed and the progress runs to the
+// number of questions; then the dialog is as before, the folder remembered for the next file.
+// Closing the dialog, or destroying it, while it writes stops the work and leaves no file.
+TEST_F(MoodleBank, WhileItWritesOnlyStopWorksAndClosingStopsIt)
+{
+    QTemporaryDir folder;
+    auto dialog = std::make_unique<MoodleBankDialog>(1, 1000);
+    dialog->show();
+    auto& progress = part<QProgressBar>(*dialog, "BankProgress");
+    const QString path = folder.filePath(QStringLiteral("все.xml"));
+    dialog->startSaving(path);
+    EXPECT_EQ(progress.maximum(), 6000);
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_TRUE(part<QPushButton>(*dialog, "StopBank").isVisible());
+    for (const char* control : {"SaveBank", "Close", "FirstBankVariant", "LastBankVariant", "BankLevel3"})
+        EXPECT_FALSE(part<QWidget>(*dialog, control).isEnabled()) << control << " can be used while the bank is written";
+    int seen = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (seen = std::max(seen, progress.value())) > 0 || !dialog->writing(); }, 60'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->writing(); }, 120'000));
+    EXPECT_GT(seen, 0) << "the progress never moved";
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(progress.isVisible());
+    for (const char* control : {"SaveBank", "Close", "FirstBankVariant", "LastBankVariant", "BankLevel3"})
+        EXPECT_TRUE(part<QWidget>(*dialog, control).isEnabled()) << control << " stays disabled";
+
+    // The next file dialog opens where the last bank went.
+    {
+        testing::FileDialogAnswerer answerer;
+        QTest::mouseClick(&part<QPushButton>(*dialog, "SaveBank"), Qt::LeftButton);
+        EXPECT_EQ(answerer.shown, 1);
+        EXPECT_EQ(QDir(answerer.openedIn), QDir(folder.path()));
+    }
+
+    // Escape while it writes: stopped, closed, nothing written.
+    const QString escaped = folder.filePath(QStringLiteral("закрыто.xml"));
+    dialog->startSaving(escaped);
+    ASSERT_TRUE(dialog->writing());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->writing());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(escaped));
+    EXPECT_TRUE(part<LiveLabel>(*dialog, "BankStatus").plainText().contains(QStringLiteral("остановлена")));
+
+    // Destroyed while it writes: the work ends with it.
+    const QString destroyed = folder.filePath(QStringLiteral("уничтожено.xml"));
+    dialog->show();
+    dialog->startSaving(destroyed);
+    dialog.reset();
+    QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(destroyed));
 }
 
 } // namespace
