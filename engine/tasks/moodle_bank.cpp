@@ -6,6 +6,7 @@
 #include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_texts.h"
 #include "engine/tasks/glyph_picture.h"
+#include "engine/tasks/task_words.h"
 #include "engine/tasks/xml_text.h"
 
 #include <algorithm>
@@ -25,36 +26,15 @@ std::string paragraph(const std::string& text)
     return "<p>" + xmlEscaped(text) + "</p>";
 }
 
-// The glyphs a task is asked on, as the tasks window and the cards show them.
+// The glyphs a task is asked on, captioned, the digit a design changes named so.
 std::vector<CaptionedGlyph> glyphsOf(const Exercise& task)
 {
     std::vector<CaptionedGlyph> glyphs;
-    const auto word = [&](int digit) {
-        CaptionedGlyph glyph{task.font[digit], "цифра " + number(digit), {}};
-        for (int dot = 0; dot < GlyphDots; ++dot)
-            glyph.framed[dot] = task.font[digit][dot] != Glyphs[digit][dot];
-        return glyph;
-    };
-    switch (task.kind) {
-    case ExerciseKind::PairDistance:
-    case ExerciseKind::DifferingDots:
-    case ExerciseKind::SmallCode:
-        for (const int digit : task.digits)
-            glyphs.push_back(word(digit));
-        break;
-    case ExerciseKind::DistancePower: break;
-    case ExerciseKind::Decoding:
-        glyphs.push_back({task.received, "принято", {}});
-        for (const int digit : task.digits)
-            glyphs.push_back(word(digit));
-        break;
-    case ExerciseKind::Design:
-        for (const int digit : task.digits)
-            if (digit != task.designDigit)
-                glyphs.push_back(word(digit));
-        glyphs.push_back(word(task.designDigit));
-        glyphs.back().caption = "цифра " + number(task.designDigit) + " (меняем)";
-        break;
+    for (const TaskWord& word : taskWords(task)) {
+        std::string caption = word.digit < 0 ? "принято" : "цифра " + number(word.digit);
+        if (task.kind == ExerciseKind::Design && word.digit == task.designDigit)
+            caption += " (меняем)";
+        glyphs.push_back({word.dots, std::move(caption), word.changed});
     }
     return glyphs;
 }

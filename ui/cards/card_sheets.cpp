@@ -3,6 +3,7 @@
 
 #include "engine/tasks/exercise.h"
 #include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/task_words.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -98,37 +99,12 @@ void drawGlyphRow(const Page& page, QPointF topLeft, QSizeF size, const std::vec
 std::vector<Drawn> glyphsOf(const Exercise& task)
 {
     std::vector<Drawn> glyphs;
-    const auto word = [&](int digit) { return Drawn{task.font[digit], QString::number(digit), {}}; };
-    switch (task.kind) {
-    case ExerciseKind::PairDistance:
-        for (const int digit : task.digits)
-            glyphs.push_back(word(digit));
-        break;
-    case ExerciseKind::DifferingDots:
-        for (const int digit : task.digits)
-            glyphs.push_back(word(digit));
+    // Only a small code's changed dots are framed: they are what its question is about.
+    for (const TaskWord& word : taskWords(task))
+        glyphs.push_back({word.dots, word.digit < 0 ? QStringLiteral("принято") : QString::number(word.digit),
+                          task.kind == ExerciseKind::SmallCode ? word.changed : Glyph{}});
+    if (task.kind == ExerciseKind::DifferingDots)
         glyphs.push_back({Glyph{}, QStringLiteral("Ответ"), {}});
-        break;
-    case ExerciseKind::SmallCode:
-        for (const int digit : task.digits) {
-            glyphs.push_back(word(digit));
-            for (int dot = 0; dot < GlyphDots; ++dot)
-                glyphs.back().changed[dot] = task.font[digit][dot] != Glyphs[digit][dot];
-        }
-        break;
-    case ExerciseKind::DistancePower: break;
-    case ExerciseKind::Decoding:
-        glyphs.push_back({task.received, QStringLiteral("принято"), {}});
-        for (const int digit : task.digits)
-            glyphs.push_back(word(digit));
-        break;
-    case ExerciseKind::Design:
-        for (const int digit : task.digits)
-            if (digit != task.designDigit)
-                glyphs.push_back(word(digit));
-        glyphs.push_back({task.font[task.designDigit], QString::number(task.designDigit), {}});
-        break;
-    }
     return glyphs;
 }
 
