@@ -5,6 +5,7 @@
 #include "support/message_box_answerer.h"
 
 #include "cards/card_print_dialog.h"
+#include "cards/moodle_bank_dialog.h"
 #include "class_results/class_results_window.h"
 #include "engine/tasks/exercise_results.h"
 #include "exercises/exercise_window.h"
@@ -169,6 +170,9 @@ TEST_F(CodeLab, OnANetbookTheTasksWindowFitsWithEveryKindOfTask)
     CardPrintDialog cards(1, tasks);
     EXPECT_LE(cards.sizeHint().width(), 1000);
     EXPECT_LE(cards.sizeHint().height(), 560);
+    MoodleBankDialog bank(1, 30, tasks);
+    EXPECT_LE(bank.sizeHint().width(), 1000);
+    EXPECT_LE(bank.sizeHint().height(), 560) << "the question bank's dialog is taller than a netbook's screen";
 
     // A whole run's results: every column in view, the long answers elided but whole in tooltips.
     testing::MessageBoxAnswerer discard({}, QMessageBox::Discard);

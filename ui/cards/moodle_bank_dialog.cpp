@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -66,13 +67,14 @@ MoodleBankDialog::MoodleBankDialog(int firstVariant, int lastVariant, QWidget* p
     lastLabel->setBuddy(&lastVariant_);
     form->addRow(lastLabel, &lastVariant_);
     auto* levelBox = new QGroupBox(QStringLiteral("Уровни"));
-    auto* levelLayout = new QVBoxLayout(levelBox);
+    // Two columns of three, so that the dialog fits a netbook's screen.
+    auto* levelLayout = new QGridLayout(levelBox);
     for (int level = FirstLevel; level <= LastLevel; ++level) {
         QCheckBox& box = levels_[std::size_t(level - FirstLevel)];
         box.setObjectName(QStringLiteral("BankLevel%1").arg(level));
         box.setText(QStringLiteral("&%1. ").arg(level) + fromUtf8(kindTitle(kindOfLevel(level))));
         box.setChecked(true);
-        levelLayout->addWidget(&box);
+        levelLayout->addWidget(&box, (level - FirstLevel) % 3, (level - FirstLevel) / 3);
         connect(&box, &QCheckBox::toggled, this, &MoodleBankDialog::showRequest);
     }
     auto* buttons = new QHBoxLayout;
