@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace tochkomer {
 namespace {
@@ -141,19 +142,36 @@ void expectControlsWhole(const QWidget& window)
         }
 }
 
-TEST_F(CodeLab, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
+// The noise window opened with Ctrl+K, showing the program's font, the lab's with a dot changed
+// and a font from a file that has to be estimated: the legend at its widest.
+class ThreeFonts : public CodeLab {
+protected:
+    ChannelWindow* openWithThreeFonts()
+    {
+        pressKey(Qt::Key_K, Qt::ControlModifier);
+        auto* channel = testing::findWindow<ChannelWindow>();
+        EXPECT_NE(channel, nullptr) << "Ctrl+K opened no noise window";
+        if (!channel)
+            return nullptr;
+        Font lab = Glyphs;
+        lab[8][17] = !lab[8][17];
+        channel->setLabFont(lab, true);
+        const bool opened = channel->openFontFile(testing::writeFontTo(dir_, QStringLiteral("мой_шрифт.txt"), spreadFont()));
+        EXPECT_TRUE(opened) << "the file's font did not open";
+        return opened ? channel : nullptr;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(ThreeFonts, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(1024, 600)) << "the test's screen is not set up";
-    pressKey(Qt::Key_K, Qt::ControlModifier);
-    auto* found = testing::findWindow<ChannelWindow>();
-    ASSERT_NE(found, nullptr);
-    ChannelWindow& channel = *found;
-    Font lab = Glyphs;
-    lab[8][17] = !lab[8][17];
-    channel.setLabFont(lab, true);
-    QTemporaryDir dir;
-    ASSERT_TRUE(channel.openFontFile(testing::writeFontTo(dir, QStringLiteral("мой_шрифт.txt"), spreadFont())));
+    ChannelWindow* opened = openWithThreeFonts();
+    ASSERT_NE(opened, nullptr);
+    ChannelWindow& channel = *opened;
     // The room a 1024x600 screen leaves under a title bar, and no less than the window needs.
     const QSize smallest = channel.minimumSize().expandedTo(channel.minimumSizeHint());
     EXPECT_LE(smallest.width(), 1024);
@@ -199,6 +217,73 @@ TEST_F(CodeLab, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
         }
     }
     projector.setChecked(false);
+}
+
+// The p axis's labels, left to right, each with the box of its text alone (without the margin
+// a text item keeps around it): those just under the plot, not the axis title below them.
+std::vector<std::pair<QString, QRectF>> pLabels(const QChartView& view)
+{
+    const QRectF plot = view.chart()->plotArea();
+    std::vector<std::pair<QString, QRectF>> labels;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const qreal margin = text->document()->documentMargin();
+        const QRectF box = text->mapRectToScene(text->boundingRect()).adjusted(margin, margin, -margin, -margin);
+        if (box.top() > plot.bottom() && box.top() < plot.bottom() + box.height() / 2 && box.right() > plot.left() - box.width() &&
+            box.left() < plot.right() + box.width())
+            labels.emplace_back(text->toPlainText(), box);
+    }
+    std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
+    return labels;
+}
+
+// Small p drawn large: the axis names a few of its values, each whole, under its own place on
+// the axis, and with at least a letter's room between one and the next, on a netbook in the
+// smallest window and in the usual one, and on a projector's screen in the large look.
+TEST_F(ThreeFonts, TheLogarithmicPAxisLabelsStandWholeAndApartUnderTheirValues)
+{
+    ChannelWindow* opened = openWithThreeFonts();
+    ASSERT_NE(opened, nullptr);
+    ChannelWindow& channel = *opened;
+    part<QTabWidget>(channel, "ChannelTabs").setCurrentIndex(1);
+    part<QCheckBox>(channel, "LogarithmicP").setChecked(true);
+    auto& view = part<QChartView>(channel, "RateChart");
+    const struct {
+        bool large;
+        QSize size;
+        const char* what;
+    } looks[] = {{false, QSize(1, 1), "the smallest window"},
+                 {false, QSize(1024, 570), "a netbook's screen"},
+                 {true, QSize(1024, 738), "a projector's 1024x768"},
+                 {true, QSize(1366, 738), "a projector's 1366x768"}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.what);
+        part<QCheckBox>(channel, "ProjectorLook").setChecked(look.large);
+        channel.resize(look.size);
+        settle();
+        QChart& chart = *view.chart();
+        QCategoryAxis* axis = nullptr;
+        for (QAbstractAxis* horizontal : chart.axes(Qt::Horizontal))
+            axis = qobject_cast<QCategoryAxis*>(horizontal);
+        ASSERT_NE(axis, nullptr) << "the logarithmic p axis is not labelled by its values";
+        const QStringList names = axis->categoriesLabels();
+        const auto labels = pLabels(view);
+        ASSERT_EQ(labels.size(), std::size_t(names.size())) << "a value of the axis drawn without its label, or a label that is not the axis's";
+        ASSERT_FALSE(chart.series().isEmpty());
+        const qreal em = QFontInfo(axis->labelsFont()).pixelSize();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const auto& [shown, box] = labels[i];
+            EXPECT_EQ(shown, names[qsizetype(i)]) << "a label cut or out of order";
+            const qreal place = chart.mapToPosition(QPointF(axis->endValue(names[qsizetype(i)]), 0), chart.series().front()).x();
+            EXPECT_NEAR(box.center().x(), place, 2) << "«" << shown.toStdString() << "» stands off its value on the axis";
+            if (i > 0) {
+                EXPECT_GE(box.left() - labels[i - 1].second.right(), em)
+                    << "«" << labels[i - 1].first.toStdString() << "» and «" << shown.toStdString() << "» crowd each other";
+            }
+        }
+    }
 }
 
 } // namespace
