@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -142,6 +143,17 @@ void expectControlsWhole(const QWidget& window)
         }
 }
 
+// The summary in its view: as wide as the view, its lines wrapped to that width and none cut.
+void expectSummaryWhole(QWidget& window)
+{
+    const auto* view = window.findChild<QScrollArea*>(QStringLiteral("ChannelSummaryView"));
+    ASSERT_NE(view, nullptr);
+    const auto* summary = qobject_cast<const QLabel*>(view->widget());
+    ASSERT_NE(summary, nullptr) << "the summary is not in its view";
+    EXPECT_EQ(summary->width(), view->viewport()->width()) << "the summary does not take its view's width";
+    EXPECT_GE(summary->height(), summary->heightForWidth(summary->width())) << "the summary's last lines cut";
+}
+
 // The noise window opened with Ctrl+K, showing the program's font, the lab's with a dot changed
 // and a font from a file that has to be estimated: the legend at its widest.
 class ThreeFonts : public CodeLab {
@@ -199,10 +211,15 @@ TEST_F(ThreeFonts, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
         settle();
         expectTableWhole(part<QTableView>(channel, "Tallies"));
         expectCaptionsWhole(part<DotGridView>(channel, "Samples"));
+        EXPECT_TRUE(part<DotGridView>(channel, "Samples").isVisibleTo(&channel)) << "the words sent are not drawn in the window";
+        expectSummaryWhole(channel);
         QStringList outcomes;
         for (int o = 0; o < OutcomeCount; ++o)
             outcomes << outcomeShortName(Outcome(o));
-        expectChartWhole(part<QChartView>(channel, "TallyBars"), large ? 16 : 1, outcomes);
+        // On a screen, the charts' letters no smaller than the window's own.
+        const int leastPixels = large ? 16 : QFontInfo(channel.font()).pixelSize();
+        expectChartWhole(part<QChartView>(channel, "TallyBars"), leastPixels,
+                         outcomes + QStringList{QStringLiteral("0 %"), QStringLiteral("50 %"), QStringLiteral("100 %")});
         tabs.setCurrentIndex(1);
         for (const bool logarithmic : {false, true}) {
             part<QCheckBox>(channel, "LogarithmicP").setChecked(logarithmic);
@@ -213,7 +230,7 @@ TEST_F(ThreeFonts, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
                     labels += categories->categoriesLabels();
             labels << QStringLiteral("шрифт программы") << QStringLiteral("шрифт лаборатории")
                    << QStringLiteral("шрифт мой_шрифт.txt — оценка");
-            expectChartWhole(part<QChartView>(channel, "RateChart"), large ? 16 : 1, labels);
+            expectChartWhole(part<QChartView>(channel, "RateChart"), leastPixels, labels);
         }
     }
     projector.setChecked(false);

@@ -566,6 +566,118 @@ TEST(TransmissionGlyphs, ADrawnTransmissionShowsTheOutcomeTheTallyCountedIt)
     EXPECT_EQ(tie[2].caption, QStringLiteral("ничья"));
 }
 
+// A drawn transmission, dot for dot: the digit's word, the word received with exactly the
+// flipped dots ringed, and the word of the digit it was decoded to, digit 0 as any other.
+TEST(TransmissionGlyphs, ADrawnTransmissionShowsItsWordsDotForDot)
+{
+    const CodeBook code = codeBookOf(Glyphs);
+    const auto dotsOf = [](CodeWord word) {
+        Glyph glyph{};
+        for (int dot = 0; dot < GlyphDots; ++dot)
+            glyph[std::size_t(dot)] = std::uint8_t(word >> dot & 1);
+        return glyph;
+    };
+    const CodeWord flips = CodeWord(1) << 3 | CodeWord(1) << 20;
+    const CodeWord received = code.words[7] ^ flips;
+    int decoded = -1;
+    const Outcome outcome = transmissionOutcome(code, 7, received, &decoded);
+    const auto glyphs = transmissionGlyphs(code, {7, received, decoded, outcome});
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_EQ(glyphs[0].dots, dotsOf(code.words[7])) << "the word sent is not the digit's";
+    EXPECT_EQ(glyphs[1].dots, dotsOf(received)) << "the word received is not the one that came";
+    EXPECT_EQ(glyphs[1].marked, dotsOf(flips)) << "the ringed dots are not those the channel flipped";
+    ASSERT_GE(decoded, 0);
+    EXPECT_EQ(glyphs[2].dots, dotsOf(code.words[std::size_t(decoded)]));
+
+    // 1 changed into 0's very word: unseen, and decoded as 0, which the receiver shows.
+    const auto asZero = transmissionGlyphs(code, {1, code.words[0], 0, transmissionOutcome(code, 1, code.words[0])});
+    ASSERT_EQ(asZero.size(), 3u);
+    EXPECT_EQ(asZero[2].caption, QStringLiteral("→ 0"));
+    EXPECT_EQ(asZero[2].dots, dotsOf(code.words[0]));
+}
+
+// The tooltip of an estimated rate gives its bound, or says the rate was counted exactly (the
+// low weights are): never a bound for an exact share, nor exactness for an estimate.
+TEST(TallyModel, AnEstimatedRateSaysHowFarOffItMayBe)
+{
+    FontResult font{"лаборатории", codeBookOf(Glyphs), {}, {}, {}, {}, {}, {}};
+    font.tally.counts = {70, 29, 0, 1, 0};
+    RateEstimate estimated;
+    estimated.rates = {0.7, 0.29, 0.0001, 0.0099, 0};
+    estimated.bound = {0, 0.002, 0, 0.0003, 0};
+    font.estimated = estimated;
+    TallyModel model;
+    model.setResults({font});
+    const auto tip = [&](Outcome outcome) { return model.index(2, int(outcome)).data(Qt::ToolTipRole).toString(); };
+    EXPECT_TRUE(tip(Outcome::Corrected).startsWith(QStringLiteral("Оценка, ошибка не больше ") + percent(0.002)))
+        << tip(Outcome::Corrected).toStdString();
+    EXPECT_TRUE(tip(Outcome::Tie).startsWith(QStringLiteral("Оценка, ошибка не больше ") + percent(0.0003)))
+        << tip(Outcome::Tie).toStdString();
+    EXPECT_TRUE(tip(Outcome::Intact).startsWith(QStringLiteral("Сосчитано точно"))) << tip(Outcome::Intact).toStdString();
+    // The share row shows the share, its interval in the tooltip.
+    EXPECT_EQ(model.index(1, int(Outcome::Corrected)).data().toString(), percent(0.29));
+    EXPECT_TRUE(model.index(1, int(Outcome::Corrected)).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("95 %: от ")));
+}
+
+// A count that begins or stops changes what the rate cells say: the table on the screen is told,
+// for every font's cells, so that none keeps «считается…» after a stop.
+TEST(TallyModel, TheTableHearsEveryRateCellThatACountChanges)
+{
+    FontResult font{"программы", codeBookOf(Glyphs), {}, {}, {}, {}, {}, {}};
+    font.tally.counts = {70, 29, 0, 1, 0};
+    FontResult other = font;
+    other.name = "лаборатории";
+    TallyModel model;
+    model.setResults({font, other});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    FontTheory counting, stopped;
+    counting.count = FontTheory::Count::Counting;
+    stopped.count = FontTheory::Count::Stopped;
+    model.setTheories({counting, stopped});
+    std::set<std::pair<int, int>> told;
+    for (const QList<QVariant>& signal : changed) {
+        const auto from = signal.at(0).value<QModelIndex>(), to = signal.at(1).value<QModelIndex>();
+        for (int row = from.row(); row <= to.row(); ++row)
+            for (int column = from.column(); column <= to.column(); ++column)
+                told.insert({row, column});
+    }
+    for (const int row : {2, 5})
+        for (int o = 0; o < OutcomeCount; ++o)
+            EXPECT_TRUE(told.count({row, o})) << "the table was not told that «" << model.index(row, o).data().toString().toStdString()
+                                              << "» stands in row " << row << ", column " << o;
+}
+
+// Each simulated point's whisker stands upright at its p, from the low end of its 95 % interval
+// to the high one, on either p axis.
+TEST(ChannelCharts, EachWhiskerSpansItsPointsIntervalAtItsP)
+{
+    FontResult font{"программы", codeBookOf(Glyphs), {}, {}, {}, {}, {}, {}};
+    ChannelTally tally;
+    tally.counts = {700, 250, 30, 15, 5};
+    font.curve = {{0.02, 1, tally}, {0.2, 2, tally}};
+    for (const bool logarithmic : {false, true}) {
+        SCOPED_TRACE(logarithmic ? "logarithmic p" : "linear p");
+        QChart chart;
+        showRateCurves(chart, {font}, 0.01, logarithmic);
+        std::vector<std::pair<QPointF, QPointF>> whiskers;
+        for (QAbstractSeries* series : chart.series())
+            if (auto* line = qobject_cast<QLineSeries*>(series); line && line->count() == 2 && line->name().isEmpty())
+                whiskers.emplace_back(line->at(0), line->at(1));
+        ASSERT_EQ(whiskers.size(), std::size_t(OutcomeCount) * font.curve.size()) << "a whisker for each point of each outcome";
+        std::size_t w = 0;
+        for (int o = 0; o < OutcomeCount; ++o)
+            for (const CurvePoint& point : font.curve) {
+                const ShareInterval seen = shareInterval(point.tally.counts[std::size_t(o)], point.tally.total());
+                const double x = logarithmic ? std::log10(point.flipProbability) : point.flipProbability;
+                const auto& [low, high] = whiskers[w++];
+                EXPECT_DOUBLE_EQ(low.x(), x) << "outcome " << o << " at p = " << point.flipProbability;
+                EXPECT_DOUBLE_EQ(high.x(), x) << "outcome " << o << " at p = " << point.flipProbability;
+                EXPECT_NEAR(low.y(), std::log10(seen.low), 1e-12) << "outcome " << o << " at p = " << point.flipProbability;
+                EXPECT_NEAR(high.y(), std::log10(seen.high), 1e-12) << "outcome " << o << " at p = " << point.flipProbability;
+            }
+    }
+}
+
 TEST_F(Channel, TheChartSpeaksPlainlyAndItsPointsAreTheTallies)
 {
     ChannelWindow& channel = openChannel();
