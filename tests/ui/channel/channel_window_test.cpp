@@ -305,6 +305,8 @@ TEST_F(Channel, AStoppedCountSaysHowFarItWentAndGoesOnFromThere)
     part<QCheckBox>(channel, "ProgramFont").setChecked(false);
     channel.setLabFont(spreadFont(), true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return channel.isTakingCensus(); }, 20'000)) << "the count never began";
+    const auto& censusBar = part<QProgressBar>(channel, "CensusProgress");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return censusBar.value() > 0; }, 20'000)) << "the count's own bar stood still while it counted";
     EXPECT_TRUE(part<QPushButton>(channel, "Stop").isEnabled());
     EXPECT_FALSE(part<QPushButton>(channel, "GoOn").isEnabled());
     QTest::mouseClick(&part<QPushButton>(channel, "Stop"), Qt::LeftButton);
@@ -530,6 +532,26 @@ TEST_F(Channel, CtrlLEAndKOpenTheirWindowsFromEveryWindow)
             EXPECT_TRUE(key.opens->isVisible()) << "Ctrl+" << char(key.key) << " from "
                                                 << from->windowTitle().toStdString() << " opened nothing";
         }
+}
+
+// Tab goes from control to control and never stops on a picture (the charts, the words sent),
+// where a focus would show a keyboard cursor that does nothing.
+TEST_F(Channel, TabStopsOnlyOnControls)
+{
+    ChannelWindow& channel = openChannel();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&channel));
+    const QWidget* pictures[] = {&part<DotGridView>(channel, "Samples"), &part<QChartView>(channel, "TallyBars"),
+                                 &part<QChartView>(channel, "RateChart")};
+    std::set<const QWidget*> visited;
+    for (int press = 0; press < 60; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "Tab left the window";
+        visited.insert(focus);
+        for (const QWidget* picture : pictures)
+            EXPECT_NE(focus, picture) << "Tab stopped on " << picture->objectName().toStdString();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(visited.count(&part<QPushButton>(channel, "Run"))) << "Tab never reached «Передать»";
 }
 
 TEST_F(Channel, EscapeAndCtrlWCloseIt)
