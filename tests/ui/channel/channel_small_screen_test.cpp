@@ -143,6 +143,20 @@ void expectControlsWhole(const QWidget& window)
         }
 }
 
+// The rates take the plot's height: 100 % and one in a milliard lie within half a decade of its
+// top and bottom edges, with no empty decades drawn beyond them.
+void expectRatesFillThePlot(const QChartView& view)
+{
+    QChart& chart = *view.chart();
+    ASSERT_FALSE(chart.series().isEmpty());
+    const auto height = [&](double power) { return chart.mapToPosition(QPointF(0, power), chart.series().front()).y(); };
+    const QRectF plot = chart.plotArea();
+    const double decade = height(-1) - height(0);
+    ASSERT_GT(decade, 0) << "the rates do not rise up the plot";
+    EXPECT_LT(height(0) - plot.top(), decade / 2) << "empty room above 100 %";
+    EXPECT_LT(plot.bottom() - height(-9), decade / 2) << "empty room below one in a milliard";
+}
+
 // The summary in its view: as wide as the view, its lines wrapped to that width and none cut.
 void expectSummaryWhole(QWidget& window)
 {
@@ -231,6 +245,7 @@ TEST_F(ThreeFonts, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
             labels << QStringLiteral("шрифт программы") << QStringLiteral("шрифт лаборатории")
                    << QStringLiteral("шрифт мой_шрифт.txt — оценка");
             expectChartWhole(part<QChartView>(channel, "RateChart"), leastPixels, labels);
+            expectRatesFillThePlot(part<QChartView>(channel, "RateChart"));
         }
     }
     projector.setChecked(false);

@@ -433,6 +433,30 @@ TEST(TallyModel, TheRateRowSaysWhatBecameOfItsCount)
     }
 }
 
+// What is found of a font is kept while a student edits on, so that an undo through a good many
+// edits brings its rates back at once; fonts long left are let go, so that a lesson of edits
+// does not fill the memory with their counts.
+TEST(TheoryKeeper, KeepsTheFontsOfRecentEditsAndLetsOlderOnesGo)
+{
+    const auto edited = [](int edit) {
+        Font font = Glyphs;
+        font[std::size_t(edit % DigitCount)][std::size_t(edit / DigitCount % GlyphDots)] ^= 1;
+        return codeBookOf(font);
+    };
+    TheoryKeeper keeper;
+    const CodeBook first = codeBookOf(Glyphs);
+    QSignalSpy taken(&keeper, &TheoryKeeper::censusTaken);
+    keeper.want({first});
+    ASSERT_TRUE(taken.wait(60'000)) << "the program's font was never counted";
+    ASSERT_TRUE(keeper.theory(first).census);
+    for (int edit = 0; edit < 15; ++edit)
+        keeper.want({edited(edit)});
+    EXPECT_TRUE(keeper.theory(first).census) << "the font of fifteen edits ago was let go";
+    for (int edit = 15; edit < 60; ++edit)
+        keeper.want({edited(edit)});
+    EXPECT_FALSE(keeper.theory(first).census) << "the font of sixty edits ago is still kept";
+}
+
 TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
 {
     ChannelWindow& channel = openChannel();
@@ -639,6 +663,34 @@ TEST(TallyModel, AnEstimatedRateSaysHowFarOffItMayBe)
     // The share row shows the share, its interval in the tooltip.
     EXPECT_EQ(model.index(1, int(Outcome::Corrected)).data().toString(), percent(0.29));
     EXPECT_TRUE(model.index(1, int(Outcome::Corrected)).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("95 %: от ")));
+    // Figures in a column line up by their last digit.
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int o = 0; o < OutcomeCount; ++o)
+            EXPECT_EQ(model.index(row, o).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter))
+                << "row " << row << ", column " << o;
+}
+
+// A count near its end is not said to be done: its share is cut, not rounded, to a tenth of a
+// per cent, so that «100 %» waits for the exact rates themselves.
+TEST(ChannelTexts, ACountNearItsEndIsNotSaidToBeDone)
+{
+    FontResult font{"лаборатории", codeBookOf(Glyphs), {}, {}, {}, {}, {}, {}};
+    FontTheory theory;
+    theory.done = 0.9996;
+    theory.count = FontTheory::Count::Counting;
+    EXPECT_TRUE(theoryStatusText(font, theory).contains(QStringLiteral("готово 99,9 %"))) << theoryStatusText(font, theory).toStdString();
+    theory.count = FontTheory::Count::Stopped;
+    EXPECT_TRUE(theoryStatusText(font, theory).contains(QStringLiteral("остановлен на 99,9 %"))) << theoryStatusText(font, theory).toStdString();
+}
+
+// The legend says «оценка» only of a font whose curves are estimated: not of one counted
+// exactly, nor of one with no curves yet.
+TEST(ChannelCharts, TheLegendCallsOnlyAnEstimateAnEstimate)
+{
+    FontResult font{"лаборатории", codeBookOf(Glyphs), {}, {}, {}, {}, {}, {}};
+    EXPECT_EQ(fontCurveName(font), QStringLiteral("шрифт лаборатории")) << "no curves yet";
+    font.census = std::make_shared<const DecodingCensus>(*takeDecodingCensus(font.code));
+    EXPECT_EQ(fontCurveName(font), QStringLiteral("шрифт лаборатории")) << "counted exactly";
 }
 
 // A count that begins or stops changes what the rate cells say: the table on the screen is told,
@@ -813,7 +865,7 @@ TEST(ChannelTexts, SharesShowTheirSignificantDigitsAndNoTrailingZeros)
     } cases[] = {{0, "0 %"},           {1, "100 %"},           {0.7034, "70,3 %"},         {0.0058, "0,58 %"},
                  {0.001, "0,1 %"},        {0.00002, "0,002 %"},   {0.0001146, "0,0115 %"},    {0.5, "50 %"},
                  {3.4e-7, "1 из 2,9 млн"}, {2e-9, "1 из 500 млн"}, {2.4e-10, "1 из 4,2 млрд"}, {4e-6, "1 из 250 тыс."},
-                 {1.57e-23, "1 из 6,4·10²²"}};
+                 {1.57e-23, "1 из 6,4·10²²"}, {2.4e-8, "1 из 42 млн"}};
     // The sign stays on the figure's line: a no-break space before it.
     for (const auto& c : cases)
         EXPECT_EQ(percent(c.share), QString::fromUtf8(c.shown).replace(QStringLiteral(" %"), QStringLiteral("\u00A0%"))) << "share " << c.share;
