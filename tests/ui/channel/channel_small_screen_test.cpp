@@ -16,6 +16,7 @@
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -157,6 +158,15 @@ void expectRatesFillThePlot(const QChartView& view)
     EXPECT_LT(plot.bottom() - height(-9), decade / 2) << "empty room below one in a milliard";
 }
 
+// No line drawn thinner than a pixel, which would show faint, as if half rubbed out.
+void expectLinesSolid(const QChartView& view)
+{
+    for (QAbstractSeries* series : view.chart()->series())
+        if (const auto* line = qobject_cast<const QLineSeries*>(series))
+            EXPECT_GE(line->pen().widthF(), 1) << view.objectName().toStdString() << ": «" << line->name().toStdString() << "» "
+                                               << line->count() << " points, " << line->pen().widthF() << " px wide";
+}
+
 // The summary in its view: as wide as the view, its lines wrapped to that width and none cut.
 void expectSummaryWhole(QWidget& window)
 {
@@ -246,6 +256,7 @@ TEST_F(ThreeFonts, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
                    << QStringLiteral("шрифт мой_шрифт.txt — оценка");
             expectChartWhole(part<QChartView>(channel, "RateChart"), leastPixels, labels);
             expectRatesFillThePlot(part<QChartView>(channel, "RateChart"));
+            expectLinesSolid(part<QChartView>(channel, "RateChart"));
         }
     }
     projector.setChecked(false);

@@ -479,49 +479,61 @@ TEST_F(Channel, EachChosenFontHasItsWordsDrawn)
 TEST_F(Channel, EachFontHasAColourFamilyAndAMarkerOfItsOwnNamedInTheLegend)
 {
     ChannelWindow& channel = openChannel();
-    waitForCensus(channel);
-    Font other = Glyphs;
-    other[2][2] = !other[2][2];
-    channel.setLabFont(other, true);
-    waitForCensus(channel);
-    ASSERT_EQ(channel.results().size(), 2u);
+    Font lab = Glyphs;
+    lab[2][2] = !lab[2][2];
+    channel.setLabFont(lab, true);
+    Font file = Glyphs;
+    file[6][30] = !file[6][30];
+    QTemporaryDir dir;
+    ASSERT_TRUE(channel.openFontFile(testing::writeFontTo(dir, QStringLiteral("свой.txt"), file)));
+    constexpr std::size_t Fonts = 3;
+    ASSERT_EQ(channel.results().size(), Fonts);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(channel.results().begin(), channel.results().end(), [](const FontResult& font) { return font.exact.has_value(); }); },
+        60'000))
+        << "the three fonts were never all counted";
     const QChart& chart = *part<QChartView>(channel, "RateChart").chart();
     // The curves' colours and the points' markers, font by font, in the order they are drawn.
-    std::vector<std::set<QRgb>> colours(2);
-    std::vector<std::set<int>> markers(2);
-    int lines = 0;
+    std::vector<std::set<QRgb>> colours(Fonts);
+    std::vector<std::set<int>> markers(Fonts);
+    std::size_t lines = 0;
     for (QAbstractSeries* series : chart.series()) {
         if (auto* line = qobject_cast<QLineSeries*>(series); line && line->count() > 100)
-            colours[std::size_t(lines++ / OutcomeCount)].insert(line->pen().color().rgb());
+            colours[lines++ / OutcomeCount].insert(line->pen().color().rgb());
         if (auto* points = qobject_cast<QScatterSeries*>(series); points && points->objectName() == QStringLiteral("CurveMarks"))
-            markers[std::size_t(lines - 1) / OutcomeCount].insert(int(points->markerShape()));
+            markers[(lines - 1) / OutcomeCount].insert(int(points->markerShape()));
     }
-    ASSERT_EQ(lines, 2 * OutcomeCount);
-    EXPECT_EQ(colours[0].size(), std::size_t(OutcomeCount)) << "two outcomes of a font in one colour";
-    for (const QRgb colour : colours[0])
-        EXPECT_FALSE(colours[1].count(colour)) << "the fonts share a colour";
-    // A family: the hues of one font's lines lie nearer each other than any of the other font's.
+    ASSERT_EQ(lines, Fonts * OutcomeCount);
+    // A family: the hues of one font's lines lie nearer each other than any of another font's.
     const auto apart = [](QRgb a, QRgb b) {
         const int d = std::abs(QColor(a).hslHue() - QColor(b).hslHue());
         return std::min(d, 360 - d);
     };
-    int within = 0, between = 360;
-    for (const auto& family : colours)
+    int within = 0;
+    for (const auto& family : colours) {
+        EXPECT_EQ(family.size(), std::size_t(OutcomeCount)) << "two outcomes of a font in one colour";
         for (const QRgb a : family)
             for (const QRgb b : family)
                 within = std::max(within, apart(a, b));
-    for (const QRgb a : colours[0])
-        for (const QRgb b : colours[1])
-            between = std::min(between, apart(a, b));
-    EXPECT_LT(within, between) << "the fonts' colour families mix";
-    ASSERT_EQ(markers[0].size(), 1u);
-    ASSERT_EQ(markers[1].size(), 1u);
-    EXPECT_NE(*markers[0].begin(), *markers[1].begin()) << "the fonts share a marker";
+    }
+    for (std::size_t f = 0; f < Fonts; ++f)
+        for (std::size_t g = f + 1; g < Fonts; ++g) {
+            int between = 360;
+            for (const QRgb a : colours[f])
+                for (const QRgb b : colours[g]) {
+                    EXPECT_NE(a, b) << "fonts " << f << " and " << g << " share a colour";
+                    between = std::min(between, apart(a, b));
+                }
+            EXPECT_LT(within, between) << "the colour families of fonts " << f << " and " << g << " mix";
+            ASSERT_EQ(markers[f].size(), 1u);
+            ASSERT_EQ(markers[g].size(), 1u);
+            EXPECT_NE(*markers[f].begin(), *markers[g].begin()) << "fonts " << f << " and " << g << " share a marker";
+        }
     QStringList legend;
     for (QLegendMarker* marker : chart.legend()->markers())
         legend << marker->label();
-    EXPECT_TRUE(legend.contains(QStringLiteral("шрифт программы")) && legend.contains(QStringLiteral("шрифт лаборатории")))
-        << legend.join(u'|').toStdString();
+    for (const QString& name : {QStringLiteral("шрифт программы"), QStringLiteral("шрифт лаборатории"), QStringLiteral("шрифт свой.txt")})
+        EXPECT_TRUE(legend.contains(name)) << name.toStdString() << " not in " << legend.join(u'|').toStdString();
 }
 
 TEST_F(Channel, CtrlLEAndKOpenTheirWindowsFromEveryWindow)
