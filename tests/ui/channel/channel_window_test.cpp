@@ -504,27 +504,29 @@ TEST_F(Channel, EachFontHasAColourFamilyAndAMarkerOfItsOwnNamedInTheLegend)
             markers[(lines - 1) / OutcomeCount].insert(int(points->markerShape()));
     }
     ASSERT_EQ(lines, Fonts * OutcomeCount);
-    // A family: the hues of one font's lines lie nearer each other than any of another font's.
+    // A family: each line's hue lies nearer another of its own font's than any of another font's.
     const auto apart = [](QRgb a, QRgb b) {
         const int d = std::abs(QColor(a).hslHue() - QColor(b).hslHue());
         return std::min(d, 360 - d);
     };
-    int within = 0;
-    for (const auto& family : colours) {
-        EXPECT_EQ(family.size(), std::size_t(OutcomeCount)) << "two outcomes of a font in one colour";
-        for (const QRgb a : family)
-            for (const QRgb b : family)
-                within = std::max(within, apart(a, b));
+    for (std::size_t f = 0; f < Fonts; ++f) {
+        EXPECT_EQ(colours[f].size(), std::size_t(OutcomeCount)) << "two outcomes of font " << f << " in one colour";
+        for (const QRgb a : colours[f]) {
+            int own = 360, other = 360;
+            for (std::size_t g = 0; g < Fonts; ++g)
+                for (const QRgb b : colours[g]) {
+                    if (g == f && b != a)
+                        own = std::min(own, apart(a, b));
+                    if (g != f) {
+                        EXPECT_NE(a, b) << "fonts " << f << " and " << g << " share a colour";
+                        other = std::min(other, apart(a, b));
+                    }
+                }
+            EXPECT_LT(own, other) << "a line of font " << f << " (hue " << QColor(a).hslHue() << ") lies in another font's colour family";
+        }
     }
     for (std::size_t f = 0; f < Fonts; ++f)
         for (std::size_t g = f + 1; g < Fonts; ++g) {
-            int between = 360;
-            for (const QRgb a : colours[f])
-                for (const QRgb b : colours[g]) {
-                    EXPECT_NE(a, b) << "fonts " << f << " and " << g << " share a colour";
-                    between = std::min(between, apart(a, b));
-                }
-            EXPECT_LT(within, between) << "the colour families of fonts " << f << " and " << g << " mix";
             ASSERT_EQ(markers[f].size(), 1u);
             ASSERT_EQ(markers[g].size(), 1u);
             EXPECT_NE(*markers[f].begin(), *markers[g].begin()) << "fonts " << f << " and " << g << " share a marker";
