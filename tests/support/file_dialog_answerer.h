@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -64,6 +65,10 @@ private:
             dialog->reject();
             return;
         }
+        // A file the dialog selected in its list, once it has read the folder, would be saved
+        // instead of the name typed: a user typing a name means that name.
+        for (auto* files : dialog->findChildren<QAbstractItemView*>())
+            files->clearSelection();
         name->setText(file_);
         QMetaObject::invokeMethod(dialog, "accept");
     }
