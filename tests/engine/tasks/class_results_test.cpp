@@ -560,6 +560,32 @@ std::tuple<int, int, int> variantsSharingATask(int level)
     return {1, 2, 3};
 }
 
+// A hard decoding task says which digit was sent and which dots the channel flipped, in the
+// number's own grammar: «искажена 3.2» for one dot, «искажены 1.1 и 3.2» for more.
+TEST(ClassResults, AHardDecodingTaskNamesTheFlippedDotsInTheirNumbersGrammar)
+{
+    bool one = false, several = false;
+    for (int variant = FirstVariant; variant <= FirstVariant + 40 && !(one && several); ++variant)
+        for (int serial = 0; serial < 3; ++serial) {
+            const Exercise task = makeExercise(variant, int(ExerciseKind::Decoding), serial);
+            Glyph flipped{};
+            int count = 0;
+            for (int dot = 0; dot < GlyphDots; ++dot) {
+                flipped[std::size_t(dot)] = task.received[std::size_t(dot)] != task.font[std::size_t(task.sentDigit)][std::size_t(dot)];
+                count += flipped[std::size_t(dot)];
+            }
+            const ClassOverview overview =
+                classOverview({student("Иванова Анна", variant, {{int(ExerciseKind::Decoding), serial, 0}})}, {});
+            ASSERT_EQ(overview.hardest.size(), 1u);
+            const std::string said = " Передали цифру " + std::to_string(task.sentDigit) + "; " +
+                                     (count == 1 ? "искажена " : "искажены ") + dotsText(flipped) + ".";
+            EXPECT_TRUE(overview.hardest.front().text.ends_with(said))
+                << "variant " << variant << ", " << count << " dots: " << overview.hardest.front().text;
+            (count == 1 ? one : several) = true;
+        }
+    EXPECT_TRUE(one && several) << "the variants tried flip one dot and several";
+}
+
 TEST(ClassResults, TheHardestTasksAreMergedAcrossTheVariantsThatAskThem)
 {
     for (const int level : {1, 5}) {
