@@ -108,7 +108,7 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     QSignalSpy read(&window, &ClassResultsWindow::classRead);
     QElapsedTimer clock;
     qint64 last = 0, longest = 0;
-    int ticks = 0, progressSeen = 0;
+    int ticks = 0, progressSeen = 0, furthest = 0;
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, &Form1, [&] {
@@ -116,8 +116,10 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
         longest = std::max(longest, now - last);
         last = now;
         ++ticks;
-        if (progress.isVisible() && progress.value() > 0 && progress.value() < progress.maximum())
+        if (progress.isVisible() && progress.value() > 0 && progress.value() < progress.maximum()) {
             ++progressSeen;
+            furthest = std::max(furthest, progress.value());
+        }
     });
     clock.start();
     tick.start();
@@ -129,6 +131,7 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     EXPECT_GT(ticks, 10) << "the timer hardly ticked: was the window's thread busy?";
     EXPECT_LT(longest, 100) << "the program did not answer for " << longest << " ms while the class was read";
     EXPECT_GT(progressSeen, 0) << "no progress shown part-way";
+    EXPECT_GT(furthest, Files / 2) << "the bar stopped moving early: its furthest part-way was " << furthest;
     EXPECT_EQ(progress.maximum(), Files);
     EXPECT_FALSE(progress.isVisible()) << "the progress bar stays after the reading";
     EXPECT_EQ(int(window.overview().students.size()), Files);
@@ -311,6 +314,15 @@ TEST_F(ReadingAClass, AWatchedFolderWithNothingNewKeepsTheTableAsItWas)
     ASSERT_TRUE(waitFor([&] { return looked.size() >= 2; }, 20'000)) << "the folder was not looked at again";
     EXPECT_EQ(reset.size(), 0) << "the class was counted again with nothing new";
     EXPECT_EQ(table.currentIndex().row(), 1) << "the teacher's place in the table was lost";
+    const QString status = part<QLabel>(window, "ReadingStatus").text();
+    EXPECT_TRUE(status.contains(QStringLiteral("Добавлено: анна.csv, борис.csv."))) << "what arrived is no longer said: " << status.toStdString();
+
+    // A quiet folder is looked at every few seconds, not many times a second: a network share
+    // is not kept busy.
+    QTest::qWait(1000);
+    looked.clear();
+    QTest::qWait(2000);
+    EXPECT_LE(looked.size(), 1) << "a quiet folder looked at " << looked.size() << " times in 2 s";
     window.watchFolder({});
 }
 

@@ -473,6 +473,15 @@ TEST_F(ClassResults, TheGradeFollowsTheTeachersScaleEverywhereAndIsRemembered)
     EXPECT_TRUE(csv.contains(QStringLiteral(",%1,%2,").arg(percentOf(vera.points(), vera.maxPoints())).arg(gradeOf(vera, strict))))
         << csv.toStdString();
 
+    // More files read afterwards: the class counted again keeps the teacher's scale.
+    const QString more = out.filePath(QStringLiteral("Орлова Ия.csv"));
+    ASSERT_TRUE(writeFile(more, resultsCsv("Орлова Ия", runOf(9, 1))));
+    read(window, {more});
+    EXPECT_EQ(window.overview().scale, strict) << "the class counted again went back to the school's scale";
+    ASSERT_TRUE(window.saveClassTable(out.filePath(QStringLiteral("класс 2.csv"))));
+    EXPECT_TRUE(readFile(out.filePath(QStringLiteral("класс 2.csv"))).contains(QStringLiteral("\"Оценка (5 — от 95 %")))
+        << "the table saved after more files were read";
+
     // The dialog: a threshold set below the next one's stays above it.
     GradeScaleDialog dialog(strict, &window);
     EXPECT_EQ(dialog.scale(), strict);

@@ -42,6 +42,12 @@ TEST(GradeScaleDialog, EachThresholdMakesRoomForItsNeighbours)
     box(dialog, "GradeFour").setValue(97);
     box(dialog, "GradeThree").setValue(96);
     EXPECT_EQ(dialog.scale(), (GradeScale{100, 97, 96}));
+
+    // Percents, from 1 to 100: no 3 for nothing at all, no 5 beyond full marks.
+    box(dialog, "GradeThree").setValue(0);
+    box(dialog, "GradeFive").setValue(101);
+    EXPECT_EQ(dialog.scale().three, 1);
+    EXPECT_EQ(dialog.scale().five, 100);
 }
 
 TEST(GradeScaleDialog, TheSchoolsScaleComesBackFromAnyAndSaysWhatItIs)

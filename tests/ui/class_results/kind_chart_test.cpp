@@ -41,8 +41,19 @@ TEST(KindChart, EachKindsBarHoldsItsOutcomesTheFirstKindAtTheTop)
     ASSERT_NE(kinds, nullptr);
     ASSERT_EQ(kinds->count(), KindCount);
     for (int outcome = 0; outcome < TaskOutcomeCount; ++outcome) {
-        const QBarSet& set = *bars->barSets()[outcome];
+        QBarSet& set = *bars->barSets()[outcome];
         EXPECT_EQ(set.label().toStdString(), taskOutcomeName(TaskOutcome(outcome)));
+        // Right green, half right yellow, wrong red, skipped grey: the colours a teacher reads
+        // without the legend.
+        const QColor colour = set.color();
+        switch (TaskOutcome(outcome)) {
+        case TaskOutcome::Right: EXPECT_GT(colour.green(), colour.red() + 40) << "right is not green"; break;
+        case TaskOutcome::Half:
+            EXPECT_GT(std::min(colour.red(), colour.green()), colour.blue() + 80) << "half right is not yellow";
+            break;
+        case TaskOutcome::Wrong: EXPECT_GT(colour.red(), colour.green() + 80) << "wrong is not red"; break;
+        case TaskOutcome::Skipped: EXPECT_LT(colour.hsvSaturation(), 30) << "skipped is not grey"; break;
+        }
         ASSERT_EQ(set.count(), KindCount);
         // Categories go up from the axis' start: the last is drawn at the top.
         for (int kind = 0; kind < KindCount; ++kind) {

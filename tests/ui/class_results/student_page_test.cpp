@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <variant>
 
 namespace tochkomer {
@@ -71,7 +73,44 @@ TEST(StudentPage, EveryTaskHasItsBlockAndItsGlyphsInTurnToLookAtNotToEdit)
         for (const DotGridView* glyphs : shown) {
             EXPECT_EQ(glyphs->focusPolicy(), Qt::NoFocus) << "the glyphs offered for editing on a page that only shows them";
             EXPECT_NE(glyphs->parentWidget(), nullptr) << "glyphs made but not laid out on the page";
+            // A screen reader hears what the glyphs show.
+            EXPECT_EQ(glyphs->accessibleDescription(), spokenMatrices(glyphs->matrices()));
+            EXPECT_FALSE(glyphs->accessibleDescription().isEmpty());
         }
+    }
+}
+
+// A task answered on a grid shows the student's grid after the task's glyphs; a skipped one has no
+// answer to show.
+TEST(StudentPage, TheAnswersGridFollowsATaskAnsweredOnOneAndNotASkippedOne)
+{
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "answered");
+        ExerciseSession session(17, FirstLevel);
+        while (!session.finished()) {
+            if (skip && answeredOnGrid(session.current()))
+                session.skip(5);
+            else
+                session.answer(rightAnswer(session.current()), 5);
+        }
+        const StudentResults student = rechecked(resultsCsv("Иванова Анна", session));
+        const StudentPage page(student, nullptr);
+        const QList<DotGridView*> shown = page.findChildren<DotGridView*>(QStringLiteral("StudentTaskGlyphs"));
+        // The page's glyphs in the tasks' order, one view a task that has any.
+        int onGrid = 0, view = 0;
+        for (const RecheckedTask& task : student.tasks) {
+            const std::size_t own = taskMatrices(task.task, true).size();
+            const bool answerShown = answeredOnGrid(task.task) && !task.skipped;
+            if (own == 0 && !answerShown)
+                continue;
+            ASSERT_LT(view, shown.size()) << "fewer glyph views than tasks with glyphs";
+            const DotGridView& glyphs = *shown[view++];
+            if (!answeredOnGrid(task.task))
+                continue;
+            ++onGrid;
+            EXPECT_EQ(glyphs.matrices().size(), own + (skip ? 0 : 1)) << "level " << task.task.level;
+        }
+        EXPECT_GT(onGrid, 0) << "the run has no task answered on a grid";
     }
 }
 
