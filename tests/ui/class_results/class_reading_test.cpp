@@ -386,12 +386,20 @@ TEST_F(ReadingAClass, AFileWithoutTheRightToReadItSaysSo)
     const QString closed = folder_.filePath(QStringLiteral("закрытая"));
     ASSERT_TRUE(QDir().mkpath(closed));
     ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::WriteOwner));
+    // Its names may be listed but none of its files opened.
+    const QString shut = folder_.filePath(QStringLiteral("без входа"));
+    ASSERT_TRUE(QDir().mkpath(shut));
+    ASSERT_TRUE(writeFile(QDir(shut).filePath(QStringLiteral("борис.csv")), resultsOf("Петров Борис", 5)));
+    ASSERT_TRUE(QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ClassResultsWindow& window = openResults();
-    read(window, {locked, closed});
+    read(window, {locked, closed, shut});
     EXPECT_TRUE(unread(window).contains(QStringLiteral("анна.csv: нет прав на чтение"))) << unread(window).toStdString();
     EXPECT_TRUE(unread(window).contains(QStringLiteral("закрытая: папка недоступна: нет прав на чтение")))
         << unread(window).toStdString();
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("без входа: папка недоступна: нет прав на чтение")))
+        << unread(window).toStdString();
     QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
