@@ -35,6 +35,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTextDocument>
+#include <QHeaderView>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
@@ -752,7 +753,14 @@ TEST_F(ClassResults, SortedByPercentTheRowsGoByNumberAndReturnShowsThatRowsStude
     read(window, paths);
     auto& view = part<QTableView>(window, "ClassTable");
     ASSERT_EQ(view.model()->rowCount(), 3);
-    view.sortByColumn(ClassTableModel::Percent, Qt::DescendingOrder);
+    // Sorted as a teacher sorts it: a click on the heading, and again for the other way round.
+    QHeaderView& header = *view.horizontalHeader();
+    const QPoint percentHeading(header.sectionViewportPosition(ClassTableModel::Percent) + header.sectionSize(ClassTableModel::Percent) / 2,
+                                header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, percentHeading);
+    if (header.sortIndicatorOrder() != Qt::DescendingOrder)
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, percentHeading);
+    EXPECT_EQ(header.sortIndicatorSection(), int(ClassTableModel::Percent)) << "a click on «Процент» did not sort by it";
     QStringList order, percents;
     for (int row = 0; row < 3; ++row) {
         order += cellText(*view.model(), row, ClassTableModel::Student);
