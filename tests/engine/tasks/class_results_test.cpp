@@ -125,6 +125,34 @@ TEST(ClassResults, EveryTaskOfEveryKindIsCheckedAgainAsTheRunCheckedIt)
     EXPECT_GT(skipped, 2);
 }
 
+// An answer rewritten in words, with no number in it, is an edit that earns nothing, for every
+// kind of question on what a distance gives: the class is still counted.
+TEST(ClassResults, AnAnswerRewrittenInWordsIsAnEditThatEarnsNothing)
+{
+    std::set<PowerQuestion> asked;
+    for (int variant = FirstVariant; variant < FirstVariant + 30; ++variant) {
+        ExerciseSession session(variant, int(ExerciseKind::DistancePower));
+        const Exercise task = session.current();
+        if (!asked.insert(task.power).second)
+            continue;
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        // Answered wrong, so that the run goes on as the re-check of no answer plays it.
+        const ExerciseAnswer wrong = answered(task, TaskOutcome::Wrong);
+        session.answer(wrong, 10);
+        while (!session.finished())
+            session.answer(rightAnswer(session.current()), 10);
+        const std::string csv = edited(resultsCsv("Иванова Анна", session), csvField(answerText(task, wrong)), "\"не знаю\"");
+        const StudentResults results = recheckResults("анна.csv", read(csv));
+        ASSERT_TRUE(results.problem.empty()) << results.problem;
+        ASSERT_FALSE(results.tasks.empty());
+        EXPECT_FALSE(results.tasks.front().answer.has_value());
+        EXPECT_EQ(results.tasks.front().verdict.points, 0);
+        EXPECT_NE(std::find(results.tasks.front().editedInFile.begin(), results.tasks.front().editedInFile.end(), "ответ"),
+                  results.tasks.front().editedInFile.end());
+    }
+    EXPECT_GE(asked.size(), 2u) << "the variants tried ask of a distance in one way only";
+}
+
 TEST(ClassResults, WhatAStudentEditsInTheFileIsMarkedAndTheReCheckCounts)
 {
     const SavedRun run;
