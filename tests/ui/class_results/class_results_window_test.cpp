@@ -692,6 +692,15 @@ TEST_F(ClassResults, TheReportsTableByKindHasEachKindsCounts)
         if (auto* table = qobject_cast<QTextTable*>(frame); table && table->cellAt(0, 0).firstCursorPosition().block().text() == QStringLiteral("Вид задания"))
             kinds = table;
     ASSERT_NE(kinds, nullptr) << "no table by kind in the report";
+    // Each part under its heading, in turn.
+    const QString text = report.toPlainText();
+    qsizetype at = 0;
+    for (const QString heading : {QStringLiteral("Итоги класса"), QStringLiteral("Ученики"), QStringLiteral("По видам заданий"),
+                                  QStringLiteral("Прочитанные файлы")}) {
+        const qsizetype found = text.indexOf(heading + u'\n', at);
+        EXPECT_GE(found, at) << "no heading «" << heading.toStdString() << "» where it belongs";
+        at = std::max(at, found);
+    }
     ASSERT_EQ(kinds->rows(), KindCount + 1);
     ASSERT_EQ(kinds->columns(), 1 + TaskOutcomeCount);
     for (int kind = 0; kind < KindCount; ++kind) {
