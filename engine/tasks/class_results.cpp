@@ -370,7 +370,7 @@ std::string variantsText(const std::vector<int>& variants)
     constexpr NumberForms Label{"вариант", "варианты", "варианты"};
     std::vector<std::string> items;
     for (const int variant : variants)
-        items.push_back(std::to_string(variant));
+        items.push_back(taskVariantLabel(variant));
     return labelledList(items, Label, "");
 }
 

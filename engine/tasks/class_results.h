@@ -82,7 +82,7 @@ std::string unreadReason(const UnreadFile& file);
 struct HardTask {
     std::string text;
     ExerciseKind kind;
-    std::vector<int> variants; // ascending
+    std::vector<int> variants; // the generator's numbers, ascending: an exam's past ExamVariantBase
     int attempts = 0;
     int right = 0;
 };

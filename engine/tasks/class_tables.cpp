@@ -93,7 +93,7 @@ std::vector<PlainTable> classTables(const ClassOverview& overview)
     for (const HardTask& task : overview.hardest) {
         std::vector<std::string> variants;
         for (const int variant : task.variants)
-            variants.push_back(std::to_string(variant));
+            variants.push_back(taskVariantLabel(variant));
         hardest.rows.push_back({double(task.right), double(task.attempts), shareOf(task.right, task.attempts), kindTitle(task.kind),
                                 listed(variants), task.text});
     }

@@ -19,7 +19,9 @@ PlainTable resultsTable(const std::string& student, const ExerciseSession& sessi
                       {"Баллы", ColumnType::Integer},
                       {"Из", ColumnType::Integer}},
                      {}};
-    const auto variant = double(session.variant());
+    // An exam's variant as its card names it, "К17": a plain 17 is another variant's tasks.
+    const TableCell variant = session.setting() == TaskSetting::Exam ? TableCell(variantLabel(session.variant(), session.setting()))
+                                                                     : TableCell(double(session.variant()));
     double number = 0, seconds = 0;
     for (const ExerciseRecord& record : session.records()) {
         seconds += record.seconds;

@@ -29,6 +29,14 @@ inline std::string variantLabel(int variant, TaskSetting setting)
     return (setting == TaskSetting::Exam ? std::string(ExamMarker) : std::string()) + std::to_string(variant);
 }
 
+// A task's variant as its students know it: the generator's number of an exam variant is
+// written "К17", not 100017.
+inline std::string taskVariantLabel(int variant)
+{
+    return variant > ExamVariantBase ? variantLabel(variant - ExamVariantBase, TaskSetting::Exam)
+                                     : variantLabel(variant, TaskSetting::Training);
+}
+
 // "Тренировка" or "Контрольная работа".
 inline std::string settingName(TaskSetting setting)
 {

@@ -51,7 +51,7 @@ QString classTableHeading()
 
 QString studentRow(const StudentResults& student, const GradeScale& scale)
 {
-    return QStringLiteral("<tr>") + cell(student.student) + cell(QString::number(student.variant)) +
+    return QStringLiteral("<tr>") + cell(student.student) + cell(variantLabel(student.variant, student.setting)) +
            cell(QString::number(student.tasks.size())) +
            cell(QStringLiteral("%1 из %2").arg(student.points()).arg(student.maxPoints())) +
            cell(QStringLiteral("%1 %").arg(percentOf(student.points(), student.maxPoints()))) +

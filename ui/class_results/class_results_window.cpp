@@ -356,7 +356,7 @@ void ClassResultsWindow::showOverview()
     for (const HardTask& task : overview.hardest) {
         std::vector<std::string> variants;
         for (const int variant : task.variants)
-            variants.push_back(std::to_string(variant));
+            variants.push_back(taskVariantLabel(variant));
         hardest_.appendRow({item(QStringLiteral("%1 из %2").arg(task.right).arg(task.attempts), true),
                             item(QString::fromStdString(kindTitle(task.kind))), item(QString::fromStdString(listed(variants))),
                             item(QString::fromStdString(task.text))});

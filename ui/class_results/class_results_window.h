@@ -42,7 +42,6 @@ public:
     // stopped growing; an empty path stops following.
     void watchFolder(const QString& folder);
     QString watchedFolder() const { return watched_; }
-    bool reading() const { return readingUpTo_ > 0; }
     const ClassOverview& overview() const { return *overview_; }
     // The grades of the table, the saved table and the report go by this scale from now on, and
     // the next opening of the window starts with it.

@@ -33,7 +33,6 @@ GradeScaleDialog::GradeScaleDialog(const GradeScale& scale, QWidget* parent) : Q
     for (const auto& [box, name] : boxes) {
         box->setObjectName(QString::fromLatin1(name));
         box->setSuffix(QStringLiteral(" %"));
-        box->setRange(1, 100);
         connect(box, &QSpinBox::valueChanged, this, &GradeScaleDialog::keepInOrder);
     }
     auto* explanation = new QLabel(QStringLiteral("Оценка ставится по проценту баллов, как он показан в таблице "

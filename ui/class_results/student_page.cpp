@@ -78,7 +78,7 @@ StudentPage::StudentPage(const StudentResults& student, QWidget* parent) : QDial
     QString heading = QStringLiteral("<h3>%1, вариант %2: %3 из %4</h3><p>Файл «%5». Баллы перепроверены; в файле "
                                      "записано %6 из %7.</p>")
                           .arg(html(student.student))
-                          .arg(student.variant)
+                          .arg(QString::fromStdString(variantLabel(student.variant, student.setting)))
                           .arg(student.points())
                           .arg(student.maxPoints())
                           .arg(html(student.file))

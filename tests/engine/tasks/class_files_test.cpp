@@ -64,6 +64,27 @@ TEST(ClassFiles, CountedFromWhatIsKeptAsIfAllWereReadAtOnce)
     EXPECT_EQ(files.size(), 2u);
 }
 
+// Two classes' folders each with a «Иванов.csv» cut short in the same place: two files not read,
+// each still listed after the class is counted again and again, and each mended on its own.
+TEST(ClassFiles, TwoDamagedFilesOfOneNameStayTwoWhenCountedAgain)
+{
+    ClassFiles files;
+    const std::string cut = resultsOf("Иванов Иван", 17).substr(0, 200);
+    EXPECT_TRUE(files.put("/5а/Иванов.csv", {200, 1}, resultsOfFile("Иванов.csv", cut)));
+    EXPECT_TRUE(files.put("/5б/Иванов.csv", {200, 1}, resultsOfFile("Иванов.csv", cut)));
+    for (int counting = 1; counting <= 3; ++counting) {
+        SCOPED_TRACE("counted " + std::to_string(counting) + " times");
+        std::shared_ptr<ClassOverview> overview;
+        ASSERT_NO_THROW(overview = files.overview());
+        EXPECT_EQ(overview->unread.size(), 2u);
+    }
+    EXPECT_FALSE(files.put("/5б/Иванов.csv", {900, 2}, resultsOfFile("Иванов.csv", resultsOf("Иванов Иван", 17))));
+    std::shared_ptr<ClassOverview> mended;
+    ASSERT_NO_THROW(mended = files.overview());
+    EXPECT_EQ(mended->unread.size(), 1u);
+    EXPECT_EQ(mended->students.size(), 1u);
+}
+
 // A file is whole once two looks at least the settle time apart found it the same.
 TEST(SettlingFiles, AFileIsReadyOnceItHoldsStillForTheSettleTime)
 {

@@ -125,6 +125,34 @@ TEST(ClassResults, EveryTaskOfEveryKindIsCheckedAgainAsTheRunCheckedIt)
     EXPECT_GT(skipped, 2);
 }
 
+// An answer rewritten in words, with no number in it, is an edit that earns nothing, for every
+// kind of question on what a distance gives: the class is still counted.
+TEST(ClassResults, AnAnswerRewrittenInWordsIsAnEditThatEarnsNothing)
+{
+    std::set<PowerQuestion> asked;
+    for (int variant = FirstVariant; variant < FirstVariant + 30; ++variant) {
+        ExerciseSession session(variant, int(ExerciseKind::DistancePower));
+        const Exercise task = session.current();
+        if (!asked.insert(task.power).second)
+            continue;
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        // Answered wrong, so that the run goes on as the re-check of no answer plays it.
+        const ExerciseAnswer wrong = answered(task, TaskOutcome::Wrong);
+        session.answer(wrong, 10);
+        while (!session.finished())
+            session.answer(rightAnswer(session.current()), 10);
+        const std::string csv = edited(resultsCsv("Иванова Анна", session), csvField(answerText(task, wrong)), "\"не знаю\"");
+        const StudentResults results = recheckResults("анна.csv", read(csv));
+        ASSERT_TRUE(results.problem.empty()) << results.problem;
+        ASSERT_FALSE(results.tasks.empty());
+        EXPECT_FALSE(results.tasks.front().answer.has_value());
+        EXPECT_EQ(results.tasks.front().verdict.points, 0);
+        EXPECT_NE(std::find(results.tasks.front().editedInFile.begin(), results.tasks.front().editedInFile.end(), "ответ"),
+                  results.tasks.front().editedInFile.end());
+    }
+    EXPECT_GE(asked.size(), 2u) << "the variants tried ask of a distance in one way only";
+}
+
 TEST(ClassResults, WhatAStudentEditsInTheFileIsMarkedAndTheReCheckCounts)
 {
     const SavedRun run;
@@ -558,6 +586,32 @@ std::tuple<int, int, int> variantsSharingATask(int level)
                         return {a, b, c};
     ADD_FAILURE() << "no two variants of the first 500 share a task of level " << level;
     return {1, 2, 3};
+}
+
+// A hard decoding task says which digit was sent and which dots the channel flipped, in the
+// number's own grammar: «искажена 3.2» for one dot, «искажены 1.1 и 3.2» for more.
+TEST(ClassResults, AHardDecodingTaskNamesTheFlippedDotsInTheirNumbersGrammar)
+{
+    bool one = false, several = false;
+    for (int variant = FirstVariant; variant <= FirstVariant + 40 && !(one && several); ++variant)
+        for (int serial = 0; serial < 3; ++serial) {
+            const Exercise task = makeExercise(variant, int(ExerciseKind::Decoding), serial);
+            Glyph flipped{};
+            int count = 0;
+            for (int dot = 0; dot < GlyphDots; ++dot) {
+                flipped[std::size_t(dot)] = task.received[std::size_t(dot)] != task.font[std::size_t(task.sentDigit)][std::size_t(dot)];
+                count += flipped[std::size_t(dot)];
+            }
+            const ClassOverview overview =
+                classOverview({student("Иванова Анна", variant, {{int(ExerciseKind::Decoding), serial, 0}})}, {});
+            ASSERT_EQ(overview.hardest.size(), 1u);
+            const std::string said = " Передали цифру " + std::to_string(task.sentDigit) + "; " +
+                                     (count == 1 ? "искажена " : "искажены ") + dotsText(flipped) + ".";
+            EXPECT_TRUE(overview.hardest.front().text.ends_with(said))
+                << "variant " << variant << ", " << count << " dots: " << overview.hardest.front().text;
+            (count == 1 ? one : several) = true;
+        }
+    EXPECT_TRUE(one && several) << "the variants tried flip one dot and several";
 }
 
 TEST(ClassResults, TheHardestTasksAreMergedAcrossTheVariantsThatAskThem)

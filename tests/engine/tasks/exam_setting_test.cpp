@@ -4,6 +4,7 @@
 #include "support/exercise_answers.h"
 
 #include "engine/tasks/class_results.h"
+#include "engine/tasks/class_tables.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
 
@@ -140,6 +141,37 @@ TEST(ExamSetting, TheClassTellsAnExamVariantFromTheTrainingOfItsNumber)
     const std::string table = classTableCsv(overview);
     EXPECT_NE(table.find("\"Иванова Анна\",К17,"), std::string::npos) << table;
     EXPECT_NE(table.find("\"Петров Борис\",17,"), std::string::npos) << table;
+}
+
+// The hardest tasks of an exam name its variant as its students know it, «К17», in the summary's
+// words and in the saved table: never the generator's inner number, which no card shows.
+TEST(ExamSetting, TheHardestTasksOfAnExamNameItsVariantWithTheLetter)
+{
+    ExerciseSession exam(17, FirstLevel, TaskSetting::Exam);
+    // The training's first task alone missed: the rest of the hardest are the exam's.
+    ExerciseSession training(5, FirstLevel);
+    training.answer(wrongAnswer(training.current()), 1.0);
+    while (!training.finished())
+        training.answer(rightAnswer(training.current()), 1.0);
+    const ClassOverview overview = classOverview(
+        {recheckResults("анна.csv", read(examCsv("Иванова Анна", exam))),
+         recheckResults("борис.csv", read(resultsCsv("Петров Борис", training)))},
+        {});
+    ASSERT_FALSE(overview.hardest.empty());
+    PlainTable hardest = classTables(overview)[2];
+    ASSERT_EQ(hardest.rows.size(), overview.hardest.size());
+    bool examShown = false, trainingShown = false;
+    for (std::size_t i = 0; i < overview.hardest.size(); ++i) {
+        const std::string said = variantsText(overview.hardest[i].variants);
+        const auto* cell = std::get_if<std::string>(&hardest.rows[i][4]);
+        ASSERT_NE(cell, nullptr) << "the variants are not a text";
+        EXPECT_EQ(said.find("100"), std::string::npos) << said;
+        EXPECT_EQ(cell->find("100"), std::string::npos) << *cell;
+        examShown |= said == "вариант К17" && *cell == "К17";
+        trainingShown |= said == "вариант 5" && *cell == "5";
+    }
+    EXPECT_TRUE(examShown) << "no hard task of the exam is said to be of «К17»";
+    EXPECT_TRUE(trainingShown) << "no hard task of the training is said to be of «5»";
 }
 
 } // namespace

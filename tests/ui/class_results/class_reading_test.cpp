@@ -108,7 +108,7 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     QSignalSpy read(&window, &ClassResultsWindow::classRead);
     QElapsedTimer clock;
     qint64 last = 0, longest = 0;
-    int ticks = 0, progressSeen = 0;
+    int ticks = 0, progressSeen = 0, furthest = 0;
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, &Form1, [&] {
@@ -116,8 +116,10 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
         longest = std::max(longest, now - last);
         last = now;
         ++ticks;
-        if (progress.isVisible() && progress.value() > 0 && progress.value() < progress.maximum())
+        if (progress.isVisible() && progress.value() > 0 && progress.value() < progress.maximum()) {
             ++progressSeen;
+            furthest = std::max(furthest, progress.value());
+        }
     });
     clock.start();
     tick.start();
@@ -129,6 +131,7 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     EXPECT_GT(ticks, 10) << "the timer hardly ticked: was the window's thread busy?";
     EXPECT_LT(longest, 100) << "the program did not answer for " << longest << " ms while the class was read";
     EXPECT_GT(progressSeen, 0) << "no progress shown part-way";
+    EXPECT_GT(furthest, Files / 2) << "the bar stopped moving early: its furthest part-way was " << furthest;
     EXPECT_EQ(progress.maximum(), Files);
     EXPECT_FALSE(progress.isVisible()) << "the progress bar stays after the reading";
     EXPECT_EQ(int(window.overview().students.size()), Files);
@@ -292,6 +295,48 @@ TEST_F(ReadingAClass, AWatchedFolderTakesFilesAsTheyArriveEachOnceWhole)
     EXPECT_EQ(window.watchedFolder(), QString());
 }
 
+// While a folder is watched, a look that finds no results file new or changed (another file
+// saved there, or the share looked at again) leaves the class as it was: the teacher's place in
+// the table stays where it was.
+TEST_F(ReadingAClass, AWatchedFolderWithNothingNewKeepsTheTableAsItWas)
+{
+    ClassResultsWindow& window = openResults();
+    ASSERT_TRUE(saveFile(folder_.filePath(QStringLiteral("анна.csv")), resultsOf("Иванова Анна", 17)));
+    ASSERT_TRUE(saveFile(folder_.filePath(QStringLiteral("борис.csv")), resultsOf("Петров Борис", 5)));
+    window.watchFolder(folder_.path());
+    ASSERT_TRUE(waitFor([&] { return window.overview().students.size() == 2; }, 20'000)) << "the watched folder was not read";
+    auto& table = part<QTableView>(window, "ClassTable");
+    table.setCurrentIndex(table.model()->index(1, 0));
+    QSignalSpy reset(table.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy looked(&window, &ClassResultsWindow::classRead);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(writeFile(folder_.filePath(QStringLiteral("заметки %1.txt").arg(i)), "не результаты"));
+    ASSERT_TRUE(waitFor([&] { return looked.size() >= 2; }, 20'000)) << "the folder was not looked at again";
+    EXPECT_EQ(reset.size(), 0) << "the class was counted again with nothing new";
+    EXPECT_EQ(table.currentIndex().row(), 1) << "the teacher's place in the table was lost";
+    const QString status = part<QLabel>(window, "ReadingStatus").text();
+    EXPECT_TRUE(status.contains(QStringLiteral("Добавлено: анна.csv, борис.csv."))) << "what arrived is no longer said: " << status.toStdString();
+
+    // A quiet folder is looked at every few seconds, not many times a second: a network share
+    // is not kept busy.
+    QTest::qWait(1000);
+    looked.clear();
+    QTest::qWait(2000);
+    EXPECT_LE(looked.size(), 1) << "a quiet folder looked at " << looked.size() << " times in 2 s";
+    window.watchFolder({});
+}
+
+// A results file is read by what it holds, whatever its name ends with: a file saved as .txt and
+// opened by itself is a student's, not a folder that is not one.
+TEST_F(ReadingAClass, AResultsFileNamedOtherwiseIsReadWhenOpenedByItself)
+{
+    const QString file = folder_.filePath(QStringLiteral("Иванова Анна.txt"));
+    ASSERT_TRUE(writeFile(file, resultsOf("Иванова Анна", 17)));
+    ClassResultsWindow& window = openResults();
+    read(window, {file});
+    EXPECT_EQ(students(window), QStringList{QStringLiteral("Иванова Анна")}) << "unread: " << unread(window).toStdString();
+}
+
 // What cannot be read is listed with the reason, not shown as an empty class.
 TEST_F(ReadingAClass, FoldersAndFilesThatCannotBeReadSayWhy)
 {
@@ -305,6 +350,17 @@ TEST_F(ReadingAClass, FoldersAndFilesThatCannotBeReadSayWhy)
     EXPECT_TRUE(unread(window).contains(QStringLiteral("ушёл.csv: файл исчез"))) << unread(window).toStdString();
     EXPECT_TRUE(part<QTabWidget>(window, "ClassTabs").tabText(3).contains(QStringLiteral("(2)")))
         << part<QTabWidget>(window, "ClassTabs").tabText(3).toStdString();
+    // A folder or a file missing is missing whole: no line of it is named.
+    const QAbstractItemModel& unreadTable = *part<QTableView>(window, "UnreadTable").model();
+    ASSERT_EQ(unreadTable.rowCount(), 2);
+    for (int row = 0; row < unreadTable.rowCount(); ++row)
+        EXPECT_EQ(unreadTable.index(row, 1).data().toString(), QStringLiteral("—")) << unreadTable.index(row, 0).data().toString().toStdString();
+
+    // A file far too large for a run's results (a whole spreadsheet saved by mistake) says so.
+    const QString huge = folder_.filePath(QStringLiteral("журнал.csv"));
+    ASSERT_TRUE(writeFile(huge, std::string(5 << 20, ',')));
+    read(window, {huge});
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("журнал.csv: слишком большой для файла результатов"))) << unread(window).toStdString();
 
     // The folder made after all: it is read, and no longer listed.
     ASSERT_TRUE(QDir().mkpath(gone));
@@ -330,12 +386,20 @@ TEST_F(ReadingAClass, AFileWithoutTheRightToReadItSaysSo)
     const QString closed = folder_.filePath(QStringLiteral("закрытая"));
     ASSERT_TRUE(QDir().mkpath(closed));
     ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::WriteOwner));
+    // Its names may be listed but none of its files opened.
+    const QString shut = folder_.filePath(QStringLiteral("без входа"));
+    ASSERT_TRUE(QDir().mkpath(shut));
+    ASSERT_TRUE(writeFile(QDir(shut).filePath(QStringLiteral("борис.csv")), resultsOf("Петров Борис", 5)));
+    ASSERT_TRUE(QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ClassResultsWindow& window = openResults();
-    read(window, {locked, closed});
+    read(window, {locked, closed, shut});
     EXPECT_TRUE(unread(window).contains(QStringLiteral("анна.csv: нет прав на чтение"))) << unread(window).toStdString();
     EXPECT_TRUE(unread(window).contains(QStringLiteral("закрытая: папка недоступна: нет прав на чтение")))
         << unread(window).toStdString();
+    EXPECT_TRUE(unread(window).contains(QStringLiteral("без входа: папка недоступна: нет прав на чтение")))
+        << unread(window).toStdString();
     QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

@@ -35,6 +35,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTextDocument>
+#include <QHeaderView>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace tochkomer {
 namespace {
@@ -470,6 +474,15 @@ TEST_F(ClassResults, TheGradeFollowsTheTeachersScaleEverywhereAndIsRemembered)
     EXPECT_TRUE(csv.contains(QStringLiteral(",%1,%2,").arg(percentOf(vera.points(), vera.maxPoints())).arg(gradeOf(vera, strict))))
         << csv.toStdString();
 
+    // More files read afterwards: the class counted again keeps the teacher's scale.
+    const QString more = out.filePath(QStringLiteral("Орлова Ия.csv"));
+    ASSERT_TRUE(writeFile(more, resultsCsv("Орлова Ия", runOf(9, 1))));
+    read(window, {more});
+    EXPECT_EQ(window.overview().scale, strict) << "the class counted again went back to the school's scale";
+    ASSERT_TRUE(window.saveClassTable(out.filePath(QStringLiteral("класс 2.csv"))));
+    EXPECT_TRUE(readFile(out.filePath(QStringLiteral("класс 2.csv"))).contains(QStringLiteral("\"Оценка (5 — от 95 %")))
+        << "the table saved after more files were read";
+
     // The dialog: a threshold set below the next one's stays above it.
     GradeScaleDialog dialog(strict, &window);
     EXPECT_EQ(dialog.scale(), strict);
@@ -624,6 +637,103 @@ TEST_F(ClassResults, NoRowOfTheReportBreaksAcrossPages)
             << student.student;
 }
 
+// Rows are moved to the next page only where they would break: the laid-out report of a long
+// class has few pages more than its text would fill with no guard (a page loses less than a row
+// and the heading row repeated, of some thirty rows: under a tenth; the table by kind may start a
+// page), and a small class's is no longer at all.
+TEST_F(ClassResults, TheReportsPagesAreFilledAndASmallClassNeedsNoMore)
+{
+    // Names of one line or two: a page holds tens of rows.
+    const auto classOf = [](int size) {
+        std::vector<StudentResults> students;
+        for (int i = 0; i < size; ++i) {
+            StudentResults student;
+            student.student = "Ученик " + std::to_string(i);
+            for (int words = 0; words < i % 3; ++words)
+                student.student += " Константинопольская-Старобогатырская";
+            student.file = std::to_string(i) + ".csv";
+            student.variant = 1 + i % 40;
+            students.push_back(student);
+        }
+        return classOverview(students, {});
+    };
+    for (const int size : {3, 400}) {
+        SCOPED_TRACE(std::to_string(size) + " students");
+        const ClassOverview overview = classOf(size);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                      QPageLayout::Millimeter));
+        QTextDocument unguarded;
+        unguarded.documentLayout()->setPaintDevice(&pdf);
+        unguarded.setPageSize(QSizeF(pdf.width(), pdf.height()));
+        unguarded.setHtml(classReportHtml(overview, QDate(2027, 1, 3)));
+        QTextDocument report;
+        layOutClassReport(report, pdf, overview, QDate(2027, 1, 3));
+        if (size == 3)
+            EXPECT_EQ(report.pageCount(), unguarded.pageCount()) << "a class that breaks no row got pages of its own";
+        else
+            EXPECT_LE(report.pageCount(), unguarded.pageCount() * 11 / 10 + 1) << "pages left part empty";
+        EXPECT_FALSE(firstBrokenRow(report).has_value());
+    }
+}
+
+// The report's table by kind: each kind's row with its own counts, in the table's order.
+TEST_F(ClassResults, TheReportsTableByKindHasEachKindsCounts)
+{
+    ClassOverview overview;
+    for (int kind = 0; kind < KindCount; ++kind)
+        overview.byKind[std::size_t(kind)] = {kind + 10, kind + 20, kind + 30, kind + 40};
+    QTextDocument report;
+    report.setHtml(classReportHtml(overview, QDate(2027, 1, 3)));
+    QTextTable* kinds = nullptr;
+    for (QTextFrame* frame : report.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->cellAt(0, 0).firstCursorPosition().block().text() == QStringLiteral("Вид задания"))
+            kinds = table;
+    ASSERT_NE(kinds, nullptr) << "no table by kind in the report";
+    // Each part under its heading, in turn.
+    const QString text = report.toPlainText();
+    qsizetype at = 0;
+    for (const QString heading : {QStringLiteral("Итоги класса"), QStringLiteral("Ученики"), QStringLiteral("По видам заданий"),
+                                  QStringLiteral("Прочитанные файлы")}) {
+        const qsizetype found = text.indexOf(heading + u'\n', at);
+        EXPECT_GE(found, at) << "no heading «" << heading.toStdString() << "» where it belongs";
+        at = std::max(at, found);
+    }
+    ASSERT_EQ(kinds->rows(), KindCount + 1);
+    ASSERT_EQ(kinds->columns(), 1 + TaskOutcomeCount);
+    for (int kind = 0; kind < KindCount; ++kind) {
+        SCOPED_TRACE(kindTitle(ExerciseKind(kind + 1)));
+        EXPECT_EQ(kinds->cellAt(kind + 1, 0).firstCursorPosition().block().text().toStdString(), kindTitle(ExerciseKind(kind + 1)));
+        for (int outcome = 0; outcome < TaskOutcomeCount; ++outcome)
+            EXPECT_EQ(kinds->cellAt(kind + 1, outcome + 1).firstCursorPosition().block().text(),
+                      QString::number(overview.byKind[std::size_t(kind)][std::size_t(outcome)]))
+                << taskOutcomeName(TaskOutcome(outcome));
+    }
+}
+
+// An exam's student in the report's class table: under «К17», as the card and the window name the
+// variant, not under the training's 17.
+TEST_F(ClassResults, TheReportNamesAnExamsVariantWithTheLetter)
+{
+    StudentResults exam, training;
+    exam.student = "Иванова Анна";
+    exam.variant = 17;
+    exam.setting = TaskSetting::Exam;
+    training.student = "Петров Борис";
+    training.variant = 17;
+    QTextDocument report;
+    report.setHtml(classReportHtml(classOverview({exam, training}, {}), QDate(2027, 1, 3)));
+    QStringList rows;
+    for (QTextFrame* frame : report.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->cellAt(0, 0).firstCursorPosition().block().text() == QStringLiteral("Ученик"))
+            for (int row = 1; row < table->rows(); ++row)
+                rows += table->cellAt(row, 0).firstCursorPosition().block().text() + u' ' +
+                        table->cellAt(row, 1).firstCursorPosition().block().text();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Иванова Анна К17"), QStringLiteral("Петров Борис 17")}));
+}
+
 // Students at 100 %, about two thirds and 0 %: sorted by percent they stand as the numbers do
 // (as text, "67 %" would come before "100 %"), and Return on a row of the sorted table shows
 // the tasks of the student on that row, not of the one the unsorted table had there.
@@ -652,7 +762,14 @@ TEST_F(ClassResults, SortedByPercentTheRowsGoByNumberAndReturnShowsThatRowsStude
     read(window, paths);
     auto& view = part<QTableView>(window, "ClassTable");
     ASSERT_EQ(view.model()->rowCount(), 3);
-    view.sortByColumn(ClassTableModel::Percent, Qt::DescendingOrder);
+    // Sorted as a teacher sorts it: a click on the heading, and again for the other way round.
+    QHeaderView& header = *view.horizontalHeader();
+    const QPoint percentHeading(header.sectionViewportPosition(ClassTableModel::Percent) + header.sectionSize(ClassTableModel::Percent) / 2,
+                                header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, percentHeading);
+    if (header.sortIndicatorOrder() != Qt::DescendingOrder)
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, Qt::NoModifier, percentHeading);
+    EXPECT_EQ(header.sortIndicatorSection(), int(ClassTableModel::Percent)) << "a click on «Процент» did not sort by it";
     QStringList order, percents;
     for (int row = 0; row < 3; ++row) {
         order += cellText(*view.model(), row, ClassTableModel::Student);
