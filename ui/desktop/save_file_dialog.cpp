@@ -22,8 +22,8 @@ bool mayReplace(QWidget* parent, const QString& title, const QFileInfo& file)
                     QMessageBox::Yes | QMessageBox::No, parent);
     ask.button(QMessageBox::Yes)->setText(QStringLiteral("&Заменить"));
     ask.button(QMessageBox::No)->setText(QStringLiteral("&Не заменять"));
+    // Return keeps the file; so does Escape, as Qt makes the only "No" button the escape one.
     ask.setDefaultButton(QMessageBox::No);
-    ask.setEscapeButton(QMessageBox::No);
     return ask.exec() == QMessageBox::Yes;
 }
 

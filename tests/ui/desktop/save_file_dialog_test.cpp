@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,12 +20,13 @@ namespace {
 const QStringList Filters{QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("Книга Excel (*.xlsx)")};
 
 // Answers the save dialog as a user does: picks a file type, types a name and presses Save,
-// and every question about replacing a file with `replace`; a dialog shown again is cancelled.
+// and every question about replacing a file with `replace`, or with the key `key` where one is
+// given; a dialog shown again is cancelled.
 // Notes the names each dialog offered and the files each question named.
 class SaveDialogUser {
 public:
-    SaveDialogUser(QString type, QString name, QMessageBox::StandardButton replace)
-        : type_(std::move(type)), name_(std::move(name)), replace_(replace)
+    SaveDialogUser(QString type, QString name, QMessageBox::StandardButton replace, Qt::Key key)
+        : type_(std::move(type)), name_(std::move(name)), replace_(replace), key_(key)
     {
         // Two timers: a question comes up inside the dialog's accept, while the dialog's timer is
         // still in its handler, and a timer never fires inside its own handler.
@@ -45,7 +47,10 @@ private:
         if (!box || !box->isVisible())
             return;
         asked += box->text();
-        box->button(replace_)->click();
+        if (key_ != Qt::Key_unknown)
+            QTest::keyClick(box, key_);
+        else
+            box->button(replace_)->click();
     }
 
     void answerDialog()
@@ -74,6 +79,7 @@ private:
     QTimer dialogs_, questions_;
     QString type_, name_;
     QMessageBox::StandardButton replace_;
+    Qt::Key key_;
 };
 
 // A name that the file type's extension completes is a file like any other: one already there is
@@ -88,10 +94,13 @@ TEST(SaveFileDialog, ANameCompletedByItsExtensionIsNotReplacedUnasked)
         QMessageBox::StandardButton replace;
         const char* chosen; // empty: nothing to save
         int questions;
+        Qt::Key key = Qt::Key_unknown; // pressed on the question instead of a button
     } cases[] = {
         {"the completed name exists and may be replaced", "итоги.csv", 0, "итоги", QMessageBox::Yes, "итоги.csv", 1},
         {"the completed name exists and is kept", "итоги.csv", 0, "итоги", QMessageBox::No, "", 1},
-        {"the other type's file exists", "итоги.csv", 0 + 1, "итоги", QMessageBox::No, "итоги.xlsx", 0},
+        {"Return on the question keeps it", "итоги.csv", 0, "итоги", QMessageBox::No, "", 1, Qt::Key_Return},
+        {"Escape on the question keeps it", "итоги.csv", 0, "итоги", QMessageBox::No, "", 1, Qt::Key_Escape},
+        {"the other type's file exists", "итоги.csv", 1, "итоги", QMessageBox::No, "итоги.xlsx", 0},
         {"the chosen type's file exists", "итоги.xlsx", 1, "итоги", QMessageBox::No, "", 1},
         {"no such file yet", "другое.csv", 0, "итоги", QMessageBox::No, "итоги.csv", 0},
         {"typed whole, asked once", "итоги.csv", 0, "итоги.csv", QMessageBox::Yes, "итоги.csv", 1},
@@ -103,7 +112,7 @@ TEST(SaveFileDialog, ANameCompletedByItsExtensionIsNotReplacedUnasked)
             QFile file(existing);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.why;
         }
-        SaveDialogUser user(Filters[c.type], QString::fromUtf8(c.typed), c.replace);
+        SaveDialogUser user(Filters[c.type], QString::fromUtf8(c.typed), c.replace, c.key);
         const ChosenSaveFile chosen =
             chooseSaveFile(nullptr, QStringLiteral("Сохранить таблицу"), dir.filePath(QStringLiteral("класс.csv")), Filters);
 
