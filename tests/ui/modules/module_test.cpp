@@ -126,6 +126,11 @@ TEST_F(Modules, AModulesWindowOpensWholeActiveAndGoesDownWithTheMainWindow)
         QWidget* window = topLevelNamed(QString::fromLatin1(w.name));
         ASSERT_NE(window, nullptr) << "the shortcut showed no window";
         EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the new window is not the active one";
+        // Asked for again from behind the main window, the open window comes forward to the keys.
+        Form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+        pressKey(w.key, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the shortcut left the open window behind the main one";
         const QRect screen = Form1.screen()->availableGeometry();
         EXPECT_TRUE(screen.contains(window->frameGeometry()))
             << "not whole on the screen: " << window->frameGeometry().width() << "×" << window->frameGeometry().height()
