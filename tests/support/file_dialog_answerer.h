@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,11 @@ private:
             return;
         }
         name->setText(file_);
+        // A file the dialog selected in its list (the offered name, its extension changed by the
+        // file type, where that file exists) is saved in preference to the name typed; typing
+        // deselects it only once the name field has the focus, which a busy machine gives late.
+        if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView")))
+            list->selectionModel()->clearSelection();
         QMetaObject::invokeMethod(dialog, "accept");
     }
 

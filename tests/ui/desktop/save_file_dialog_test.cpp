@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -73,6 +75,9 @@ private:
         types->setCurrentIndex(index);
         emit types->activated(index);
         name->setText(name_);
+        // The dialog saves a file selected in its list before the name typed (see FileDialogAnswerer).
+        if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView")))
+            list->selectionModel()->clearSelection();
         QMetaObject::invokeMethod(dialog, "accept");
     }
 
