@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,13 @@ private:
         for (auto* files : dialog->findChildren<QAbstractItemView*>())
             files->clearSelection();
         name->setText(file_);
+        // A file the dialog selected in its list (the offered name, its extension changed by the
+        // file type, where that file exists) is saved in preference to the name typed; typing
+        // deselects it only once the name field has the focus, which a busy machine gives late. (A
+        // folder being opened is the one selected: that selection stays.)
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        if (list && dialog->acceptMode() == QFileDialog::AcceptSave)
+            list->selectionModel()->clearSelection();
         QMetaObject::invokeMethod(dialog, "accept");
     }
 

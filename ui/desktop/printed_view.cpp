@@ -16,10 +16,9 @@ QImage printedView(QGraphicsView& view, int width)
     image.fill(Qt::white);
     // The painter's scale, not the image's pixel ratio, enlarges the drawing, so that the view
     // fills the image instead of its corner; drawn as a widget, which a view never shown is laid
-    // out for first (a tab not opened yet, one made for a file).
+    // out for first (a tab not opened yet, one made for a file). The view paints with its own
+    // render hints, whatever the painter's.
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(scale, scale);
     view.QWidget::render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;

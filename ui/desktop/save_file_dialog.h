@@ -17,7 +17,8 @@ struct ChosenSaveFile {
 // Asks where to save, offering `filters` ("Таблица CSV (*.csv)", …) with `suggested` (a path)
 // filled in. A name typed with no extension gets the
 // chosen filter's, so that "шрифт8" is saved as "шрифт8.txt" and the Open dialog's filter then
-// shows it.
+// shows it; when that names a file already there, the user is asked before it is replaced, and
+// back in the dialog unless they agree.
 ChosenSaveFile chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QStringList& filters);
 
 // The extensions a filter names, without their dots: {"csv"} for "Таблица CSV (*.csv)", none for "(*)".

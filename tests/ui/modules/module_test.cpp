@@ -126,6 +126,11 @@ TEST_F(Modules, AModulesWindowOpensWholeActiveAndGoesDownWithTheMainWindow)
         QWidget* window = topLevelNamed(QString::fromLatin1(w.name));
         ASSERT_NE(window, nullptr) << "the shortcut showed no window";
         EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the new window is not the active one";
+        // Asked for again from behind the main window, the open window comes forward to the keys.
+        Form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1));
+        pressKey(w.key, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the shortcut left the open window behind the main one";
         const QRect screen = Form1.screen()->availableGeometry();
         EXPECT_TRUE(screen.contains(window->frameGeometry()))
             << "not whole on the screen: " << window->frameGeometry().width() << "×" << window->frameGeometry().height()
@@ -205,6 +210,32 @@ TEST_F(Modules, AWorkbookIsWrittenByItsModuleOrSaysWhichIsMissing)
     QFile written(with);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(2) == "PK") << "not a workbook (a zip file)";
+}
+
+
+// A module file of another kind under a module's name, as a mixed installation can leave one, is
+// refused with a reason: the window does not open and says so, a workbook is not written and the
+// save says why, instead of nothing being saved without a word.
+TEST_F(Modules, AModuleOfAnotherKindIsRefusedAndSaysSo)
+{
+    const QTemporaryDir folder;
+    const QString built = QStringLiteral(TOCHKOMER_MODULES_BUILT);
+    ASSERT_TRUE(QFile::copy(built + QStringLiteral("/libtochkomer_cards.so"), folder.filePath(QStringLiteral("libtochkomer_workbooks.so"))));
+    ASSERT_TRUE(QFile::copy(built + QStringLiteral("/libtochkomer_workbooks.so"), folder.filePath(QStringLiteral("libtochkomer_channel.so"))));
+    searchOnly(folder.path());
+
+    const PlainTable table{"Лист", {{"Число", ColumnType::Integer}}, {{7.0}}};
+    const QString book = folder.filePath(QStringLiteral("книга.xlsx"));
+    const QString refused = writeTables(book, TableFormat::Workbook, {}, {table});
+    EXPECT_TRUE(refused.contains(QStringLiteral("«tochkomer_workbooks» не подходит"))) << refused.toStdString();
+    EXPECT_FALSE(QFile::exists(book));
+
+    MessageBoxAnswerer answerer;
+    pressKey(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(answerer.seen.size(), 1u) << "Ctrl+K with a module of another kind said nothing";
+    EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("Окно «Канал с шумом» не открыть"))) << answerer.seen[0].text.toStdString();
+    EXPECT_TRUE(answerer.seen[0].text.contains(QStringLiteral("«tochkomer_channel» не подходит"))) << answerer.seen[0].text.toStdString();
+    EXPECT_EQ(topLevelNamed(QStringLiteral("ChannelWindow")), nullptr);
 }
 
 } // namespace
