@@ -67,10 +67,6 @@ private:
             dialog->reject();
             return;
         }
-        // A file the dialog selected in its list, once it has read the folder, would be saved
-        // instead of the name typed: a user typing a name means that name.
-        for (auto* files : dialog->findChildren<QAbstractItemView*>())
-            files->clearSelection();
         name->setText(file_);
         // A file the dialog selected in its list (the offered name, its extension changed by the
         // file type, where that file exists) is saved in preference to the name typed; typing
