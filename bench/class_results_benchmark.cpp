@@ -2,6 +2,8 @@
 // A large school's results files read from disk, every task checked again, and the class
 // counted: what "Итоги класса" does when a teacher opens a folder of them, with the heap that
 // the class then keeps (the files' results and the overview the window shows).
+#include "class_folder.h"
+
 #include "engine/tasks/class_files.h"
 #include "engine/tasks/exercise_results.h"
 
@@ -16,27 +18,7 @@
 namespace {
 
 using namespace tochkomer;
-
-// A run with every task answered right but every fourth one answered with nothing.
-std::string resultsOf(int variant)
-{
-    ExerciseSession session(variant, FirstLevel);
-    for (int i = 0; !session.finished(); ++i)
-        session.answer(i % 4 == 3 ? ExerciseAnswer{} : rightAnswer(session.current()), 9.5);
-    return resultsCsv("Ученик " + std::to_string(variant), session);
-}
-
-std::vector<std::filesystem::path> writeClass(const std::filesystem::path& folder, int files)
-{
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::vector<std::filesystem::path> paths;
-    for (int i = 0; i < files; ++i) {
-        paths.push_back(folder / ("ученик " + std::to_string(i) + ".csv"));
-        std::ofstream(paths.back(), std::ios::binary) << resultsOf(1 + i * 97 % LastVariant);
-    }
-    return paths;
-}
+using bench::writeClass;
 
 std::string bytesOf(const std::filesystem::path& path)
 {
