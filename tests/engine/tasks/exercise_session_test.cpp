@@ -178,8 +178,9 @@ TEST(ExerciseResults, TheCsvHoldsEveryAnswerQuotedSoASpreadsheetReadsIt)
 
 TEST(ExerciseResults, HalfPointsAndTheRightAnswerReachTheRowTheTotalAndTheCsv)
 {
-    // Level 4 of variant 1 asks what d = 12 buys: one of the two numbers right is half right.
-    ExerciseSession session(1, 4);
+    // Level 4 of variant 17 asks what d = 15 buys: one of the two numbers right is half right.
+    ExerciseSession session(17, 4);
+    ASSERT_EQ(session.current().power, PowerQuestion::WhatItBuys);
     ExerciseAnswer half = rightAnswer(session.current());
     half.corrects += 1;
     const std::string rightText = rightAnswerText(session.current());
