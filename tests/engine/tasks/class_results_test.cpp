@@ -713,5 +713,36 @@ TEST(ClassResults, AFileOfTheFirstTasksVersionIsCheckedToItsOwnPoints)
     }
 }
 
+
+// A file is checked with the tasks of the version it names: a run of version 2 or 3 reads to its
+// own points with nothing taken for an edit, and the same rows under the other version's number
+// are not taken for that version's tasks.
+TEST(ClassResults, EachVersionsFileIsCheckedWithItsOwnTasks)
+{
+    const auto renamed = [](std::string csv, int from, int to) {
+        const std::string end = "," + std::to_string(from) + "\n";
+        for (std::size_t at = 0; (at = csv.find(end, at)) != std::string::npos; at += end.size())
+            csv.replace(at, end.size(), "," + std::to_string(to) + "\n");
+        return csv;
+    };
+    // Level 4 of variant 12 asked only the least d to detect in version 2, in twos from version 3.
+    for (const auto& [version, other] : {std::pair{2, 3}, std::pair{3, 2}}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        ExerciseSession run(12, 4, TaskSetting::Training, version);
+        while (!run.finished())
+            run.answer(run.records().size() % 3 == 1 ? ExerciseAnswer{} : rightAnswer(run.current()), 2.5);
+        const std::string csv = resultsCsv("Иванова Анна", run);
+        const ResultsFileContent own = read(csv);
+        EXPECT_EQ(own.taskVersion, version);
+        const StudentResults checked = recheckResults("", own);
+        ASSERT_TRUE(checked.problem.empty()) << checked.problem;
+        EXPECT_EQ(checked.points(), run.points());
+        EXPECT_FALSE(checked.editedInFile()) << "the file's own version's tasks taken for edited";
+        const StudentResults misnamed = recheckResults("", read(renamed(csv, version, other)));
+        EXPECT_TRUE(!misnamed.problem.empty() || misnamed.editedInFile())
+            << "version " << version << "'s rows taken for version " << other << "'s tasks";
+    }
+}
+
 } // namespace
 } // namespace tochkomer
