@@ -380,7 +380,7 @@ TEST(ClassResults, EveryAnswerReadsBackFromItsText)
 // A student's tasks by hand: each a task of `variant` (level, serial) with its points, taking
 // `seconds` each.
 StudentResults student(const std::string& name, int variant, std::vector<std::tuple<int, int, int>> tasks,
-                       double seconds = 10)
+                       double seconds = 10, int version = TaskVersion)
 {
     StudentResults results;
     results.student = name;
@@ -388,7 +388,7 @@ StudentResults student(const std::string& name, int variant, std::vector<std::tu
     results.variant = variant;
     for (const auto& [level, serial, points] : tasks) {
         RecheckedTask task;
-        task.task = makeExercise(variant, level, serial);
+        task.task = makeExercise(variant, level, serial, version);
         task.verdict.points = points;
         task.seconds = seconds;
         results.tasks.push_back(task);
@@ -583,6 +583,42 @@ TEST(ClassResults, TheHardestTasksAreMergedAcrossTheVariantsThatAskThem)
     }
     EXPECT_EQ(variantsText({3}), "вариант 3");
     EXPECT_EQ(variantsText({3, 7, 12}), "варианты 3, 7 и 12");
+}
+
+// A question two versions of the tasks both ask is one hard task over the files of both; a
+// decoding of version 1, asked in one part, is another question than a later one about the
+// same word.
+TEST(ClassResults, TheHardestTasksAreMergedAcrossVersionsThatAskTheSameQuestion)
+{
+    // Variant 5's small code is the same in versions 1 and 3, its decoding the same in versions
+    // 2 and 3; version 1's variant 2 decodes the word version 3's variant 4 does.
+    ASSERT_TRUE(sameQuestion(makeExercise(5, 3, 0, 1), makeExercise(5, 3, 0, 3)));
+    ASSERT_TRUE(sameQuestion(makeExercise(5, 5, 0, 2), makeExercise(5, 5, 0, 3)));
+    const Exercise onePart = makeExercise(2, 5, 0, 1), twoParts = makeExercise(4, 5, 0, 3);
+    ASSERT_TRUE(onePart.sentDigit == twoParts.sentDigit && onePart.received == twoParts.received);
+    const struct {
+        const char* what;
+        int level;
+        std::pair<int, int> first, second; // version and variant of each student's file
+        std::size_t hardTasks;
+    } cases[] = {
+        {"a small code of versions 1 and 3", 3, {1, 5}, {3, 5}, 1},
+        {"a decoding of versions 2 and 3", 5, {2, 5}, {3, 5}, 1},
+        {"a decoding in one part and one in two", 5, {1, 2}, {3, 4}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClassOverview overview =
+            classOverview({student("Иванова Анна", c.first.second, {{c.level, 0, 0}}, 10, c.first.first),
+                           student("Петров Борис", c.second.second, {{c.level, 0, 0}}, 10, c.second.first)},
+                          {});
+        ASSERT_EQ(overview.hardest.size(), c.hardTasks);
+        if (c.hardTasks == 1) {
+            EXPECT_EQ(overview.hardest[0].attempts, 2) << "one question counted apart in each version";
+        } else {
+            EXPECT_NE(overview.hardest[0].text, overview.hardest[1].text) << "two questions read alike";
+        }
+    }
 }
 
 // «Семёнов Сергей» and «семенов сергей» are one student, as the register takes them: flagged
