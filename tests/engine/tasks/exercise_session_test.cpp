@@ -117,11 +117,14 @@ TEST(ExerciseSession, WrongAnswersBringOneSimilarTaskSkipsDoNot)
     EXPECT_THROW(session.skip(0), std::logic_error);
 }
 
-TEST(ExerciseSession, BadVariantsAndLevelsAreRefused)
+// A version of the tasks the program does not know is refused, never played as the newest's.
+TEST(ExerciseSession, BadVariantsLevelsAndVersionsAreRefused)
 {
     EXPECT_THROW(ExerciseSession(0, 1), std::out_of_range);
     EXPECT_THROW(ExerciseSession(LastVariant + 1, 1), std::out_of_range);
     EXPECT_THROW(ExerciseSession(1, 7), std::out_of_range);
+    EXPECT_THROW(ExerciseSession(1, 1, TaskSetting::Training, FirstTaskVersion - 1), std::out_of_range);
+    EXPECT_THROW(ExerciseSession(1, 1, TaskSetting::Training, TaskVersion + 1), std::out_of_range);
     EXPECT_EQ(ExerciseSession(1, FirstLevel).plannedTasks(), 6 * ExerciseSession::TasksPerLevel);
 }
 
