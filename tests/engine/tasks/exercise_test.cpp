@@ -211,6 +211,24 @@ TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
     }
 }
 
+// A task left unanswered (or whose answer a file no longer holds readably) earns nothing, in
+// every version: nothing given is never taken for digit 0, a distance of 0 or no dots.
+TEST(Exercise, AnAnswerNeverGivenEarnsNothing)
+{
+    int decodingToZero = 0;
+    for (int version = FirstTaskVersion; version <= TaskVersion; ++version)
+        for (int variant = 1; variant <= 100; ++variant)
+            for (int level = FirstLevel; level <= LastLevel; ++level)
+                for (int serial = 0; serial < 4; ++serial) {
+                    const Exercise task = makeExercise(variant, level, serial, version);
+                    decodingToZero += task.kind == ExerciseKind::Decoding && task.decodesTo == 0;
+                    EXPECT_EQ(checkAnswer(task, ExerciseAnswer{}).points, 0)
+                        << "version " << version << ", variant " << variant << ", level " << level << ", task " << serial
+                        << ": " << rightAnswerText(task);
+                }
+    EXPECT_GT(decodingToZero, 0) << "no decoding put out digit 0: the check above cannot tell it from nothing given";
+}
+
 TEST(Exercise, TheFewestDesignFlipsAreTrulyTheFewest)
 {
     const Font program = programFont();
