@@ -745,6 +745,11 @@ TEST(ClassResults, AFileOfTheFirstTasksVersionIsCheckedToItsOwnPoints)
             EXPECT_TRUE(results.tasks[t].skipped || results.tasks[t].answer.has_value())
                 << "its answer was not read back: " << results.tasks[t].answerText;
             EXPECT_EQ(results.tasks[t].editedInFile, t == 3 ? c.editedInRow4 : std::vector<std::string>{});
+            // Its decoding is worded as that program asked it, wherever the class window shows it.
+            const Exercise task = results.tasks[t].task;
+            if (task.kind == ExerciseKind::Decoding) {
+                EXPECT_EQ(taskText(task), std::get<ResultsFileContent>(content).rows[t].task);
+            }
         }
     }
 }

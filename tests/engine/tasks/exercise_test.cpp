@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace tochkomer {
 namespace {
@@ -227,6 +228,23 @@ TEST(Exercise, AnAnswerNeverGivenEarnsNothing)
                         << ": " << rightAnswerText(task);
                 }
     EXPECT_GT(decodingToZero, 0) << "no decoding put out digit 0: the check above cannot tell it from nothing given";
+}
+
+// A version-1 card offers its decoding's answers as «цифра N», «не может выбрать» and «не
+// заметит ошибку», and its key names the right one in the same words.
+TEST(Exercise, AFirstVersionDecodingsRightAnswerIsOneOfTheChoicesItsCardOffers)
+{
+    std::set<std::string> seen;
+    for (int variant = 1; variant <= 200; ++variant) {
+        const Exercise task = makeExercise(variant, int(ExerciseKind::Decoding), 0, 1);
+        const std::string right = rightAnswerText(task);
+        const std::string choice = task.decodesTo == DecodesUnnoticed ? "не заметит ошибку"
+                                   : task.decodesTo == DecodesToTie   ? "не может выбрать"
+                                                                      : "цифра " + std::to_string(task.decodesTo);
+        EXPECT_EQ(right.rfind(choice, 0), 0u) << "variant " << variant << ": the key says «" << right << "»";
+        seen.insert(task.decodesTo == DecodesUnnoticed ? "unnoticed" : task.decodesTo == DecodesToTie ? "tie" : "digit");
+    }
+    EXPECT_EQ(seen.size(), 3u) << "not every kind of answer was met";
 }
 
 TEST(Exercise, TheFewestDesignFlipsAreTrulyTheFewest)
