@@ -20,6 +20,7 @@
 #include <QPdfWriter>
 #include <QRegularExpressionMatch>
 #include <QDir>
+#include <QFormLayout>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -170,6 +171,9 @@ TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
         EXPECT_EQ(text.count(QStringLiteral("Фамилия, имя:")), count) << "every card has a line for the student's name";
         const QString cards = text.left(text.indexOf(QStringLiteral("Ответы к карточкам")));
         // Every card and every page of the key names the version of its tasks.
+        // A version-1 card asks its decoding in one part, and its answer line offers that part's choices.
+        EXPECT_EQ(text.count(QStringLiteral("«не заметит ошибку»")), version == 1 ? count : 0);
+        EXPECT_EQ(text.count(QStringLiteral("Ошибку: заметит / не заметит")), version == 1 ? 0 : count);
         const QString named = QStringLiteral("задания версии %1").arg(version);
         EXPECT_EQ(text.count(named), count + 2) << "a card or a key's page without «" << named.toStdString() << "»";
         for (int variant = first; variant < first + count; ++variant) {
@@ -234,6 +238,19 @@ TEST_F(Cards, AnExamSetAndASetWithoutTheKey)
         // The newest version unless another is chosen.
         auto& version = part<QComboBox>(dialog, "CardTaskVersion");
         EXPECT_EQ(version.currentData().toInt(), TaskVersion);
+        // Every version is offered, the newest first and named so.
+        ASSERT_EQ(version.count(), TaskVersion - FirstTaskVersion + 1);
+        for (int i = 0; i < version.count(); ++i)
+            EXPECT_EQ(version.itemData(i).toInt(), TaskVersion - i);
+        EXPECT_TRUE(version.itemText(0).contains(QStringLiteral("новейшая"))) << version.itemText(0).toStdString();
+        EXPECT_FALSE(version.itemText(1).contains(QStringLiteral("новейшая"))) << version.itemText(1).toStdString();
+        // In the dialog's form, under its label, which Alt+В reaches it by.
+        const auto forms = dialog.findChildren<QFormLayout*>();
+        const auto holding = std::find_if(forms.begin(), forms.end(), [&](QFormLayout* form) { return form->indexOf(&version) >= 0; });
+        ASSERT_NE(holding, forms.end()) << "the version's box is not in the dialog's form";
+        const auto* label = qobject_cast<QLabel*>((*holding)->labelForField(&version));
+        ASSERT_NE(label, nullptr) << "the version's box has no label";
+        EXPECT_EQ(label->buddy(), &version) << "«" << label->text().toStdString() << "» does not lead to the version's box";
         version.setCurrentIndex(version.findData(c.version));
         const QString path = folder.filePath(QStringLiteral("карточки.pdf"));
         ASSERT_TRUE(dialog.savePdf(path));
