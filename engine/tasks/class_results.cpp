@@ -5,6 +5,7 @@
 #include "engine/common/russian_words.h"
 #include "engine/tasks/exercise_results.h"
 #include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/first_version_answers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,8 +134,9 @@ std::vector<ExerciseAnswer> candidates(const Exercise& task, const std::string& 
         }
         break;
     case ExerciseKind::Decoding:
-        for (int digit = -1; digit <= DecodesToTie; ++digit)
-            for (int notices = -1; notices <= 1; ++notices) {
+        // Version 1 asked in one part, with a choice of its own for an error that does not show.
+        for (int digit = -1; digit <= (task.version == 1 ? DecodesUnnoticed : DecodesToTie); ++digit)
+            for (int notices = -1; notices <= (task.version == 1 ? -1 : 1); ++notices) {
                 answer.decodesTo = digit;
                 answer.notices = notices;
                 found.push_back(answer);
@@ -182,8 +184,11 @@ bool StudentResults::editedInFile() const
 
 std::optional<ExerciseAnswer> answerFromText(const Exercise& task, const std::string& text)
 {
+    const auto written = [&](const ExerciseAnswer& answer) {
+        return task.version == 1 ? firstVersionAnswerText(task, answer) : answerText(task, answer);
+    };
     for (const ExerciseAnswer& answer : candidates(task, text))
-        if (asEarlierWritten(answerText(task, answer)) == asEarlierWritten(text))
+        if (asEarlierWritten(written(answer)) == asEarlierWritten(text))
             return answer;
     return std::nullopt;
 }
@@ -201,13 +206,9 @@ StudentResults recheckResults(const std::string& file, const ResultsFileContent&
         return results;
     // The run is played again with the re-checked answers, so that a repeat comes where the
     // program would have put it.
-    if (content.taskVersion != TaskVersion) {
-        results.problem = "файл записан прежней версией программы, задания которой были другими: перепроверить его "
-                          "нельзя, и его баллы не учтены";
-        return results;
-    }
-    // An exam's run has no similar tasks, and its tasks are the exam variant's own.
-    ExerciseSession session(content.variant, content.rows.front().level, content.setting);
+    // An exam's run has no similar tasks, and its tasks are the exam variant's own; each
+    // version's tasks are made as that version made them.
+    ExerciseSession session(content.variant, content.rows.front().level, content.setting, content.taskVersion);
     results.tasks.reserve(content.rows.size()); // a class keeps thousands: no room to spare
     for (const ResultsRow& row : content.rows) {
         if (session.finished() || session.current().level != row.level) {
@@ -256,8 +257,10 @@ namespace {
 // variants is one task.
 std::string questionKey(const Exercise& task)
 {
+    // Version 1 asked a decoding in one part: another question about the same word.
+    const bool onePartDecoding = task.kind == ExerciseKind::Decoding && task.version == 1;
     std::string key{char(task.kind), char(task.power), char(task.givenDistance), char(task.givenErrors),
-                     char(task.sentDigit), char(task.designDigit), char(task.target)};
+                     char(task.sentDigit), char(task.designDigit), char(task.target), char(onePartDecoding)};
     for (const int digit : task.digits)
         key += char('0' + digit);
     key += '|';

@@ -24,9 +24,13 @@ struct KeptExercise {
     int level = FirstLevel;
     int variant = FirstVariant;
     int serial = 0;
+    int version = TaskVersion;
     KeptExercise() = default;
-    KeptExercise(const Exercise& task) : kind(task.kind), level(task.level), variant(task.variant), serial(task.serial) {}
-    operator Exercise() const { return makeExercise(variant, level, serial); }
+    KeptExercise(const Exercise& task)
+        : kind(task.kind), level(task.level), variant(task.variant), serial(task.serial), version(task.version)
+    {
+    }
+    operator Exercise() const { return makeExercise(variant, level, serial, version); }
 };
 
 // One row of a results file, checked again: the task made afresh from the variant, the level

@@ -26,17 +26,24 @@ inline constexpr int LastVariant = 99999;
 inline constexpr int ExamVariantBase = 100000;
 
 // The version of the way tasks are made from a variant. Results files and cards name it, so
-// that a file is checked against the tasks its student saw. Any change to what a variant gives
-// is a new version. Version 1 asked the decoding task in one part; version 2 asks which digit
-// and whether the error is noticed, asks a distance's power either way, and spreads the levels
-// with few tasks over neighbouring variants.
+// that a file is checked against the tasks its student saw, and the program keeps making the
+// tasks of every version. Any change to what a variant gives is a new version.
+// Version 1 asked the decoding task in one part (a digit, a tie, or an error not seen) and gave
+// no point for marked dots with one wrong; version 2 asks which digit and whether the error is
+// noticed, asks a distance's power either way, and spreads the levels with few tasks over
+// neighbouring variants; version 3 asks a distance's power in turn what it buys, the least that
+// detects and the least that corrects, so that every variant asks about detection and about
+// correction alike.
 inline constexpr int FirstTaskVersion = 1;
-inline constexpr int TaskVersion = 2;
+inline constexpr int TaskVersion = 3;
 
 // A decoding task asks two things: which digit the receiver puts out (a digit, or this when
 // several words are nearest and it cannot choose), and whether it notices the error (it does
 // unless the received word is itself a code word).
 inline constexpr int DecodesToTie = 10;
+// Version 1 asked the decoding task in one part, and this was its answer for a word that is
+// itself a code word: the error does not show.
+inline constexpr int DecodesUnnoticed = 11;
 
 // What a distance's-power task asks: what a given distance always detects and corrects, or the
 // least distance that always detects, or always corrects, a given number of errors.
@@ -53,6 +60,7 @@ enum class DecodingCase {
 // One task, with everything needed to show it and its right answer.
 struct Exercise {
     ExerciseKind kind = ExerciseKind::PairDistance;
+    int version = TaskVersion; // of the way it was made: its check and words follow it
     int level = FirstLevel;
     int variant = FirstVariant;
     int serial = 0;           // which of the level's tasks in this variant, from 0
@@ -74,7 +82,8 @@ struct Exercise {
     std::vector<DigitPair> closest;    // SmallCode: the pairs at the distance, in walk order
     int detects = 0;                   // DistancePower
     int corrects = 0;                  // DistancePower
-    int decodesTo = 0;                 // Decoding: the digit put out, or DecodesToTie
+    int decodesTo = 0;                 // Decoding: the digit put out, or DecodesToTie; version 1
+                                       // also DecodesUnnoticed
     bool noticed = false;              // Decoding: the receiver sees that an error happened
     Glyph designFlips{};               // Design: one way with the fewest flips
     int fewestFlips = 0;               // Design
@@ -83,18 +92,18 @@ struct Exercise {
 // The kind of task a level gives: the levels run from far-apart pairs to design.
 ExerciseKind kindOfLevel(int level);
 
-// The task `serial` of `level` in `variant`. The same three numbers give the same task with
-// every compiler: the numbers come from the program's own generator, and nothing else goes in.
-// No task asks what an earlier task of its level in the variant asked, and a level-2 pair is
-// none of the variant's level-1 pairs.
-Exercise makeExercise(int variant, int level, int serial);
+// The task `serial` of `level` in `variant`, as the tasks' `version` makes it. The same four
+// numbers give the same task with every compiler: the numbers come from the program's own
+// generator, and nothing else goes in. From version 2 no task asks what an earlier task of its
+// level in the variant asked, and a level-2 pair is none of the variant's level-1 pairs.
+Exercise makeExercise(int variant, int level, int serial, int version = TaskVersion);
 
 // Whether two tasks ask the same question (the same kind, words and numbers).
 bool sameQuestion(const Exercise& a, const Exercise& b);
 
 // A printed card's tasks: the first task of every level, as a session of the variant gives them;
 // `variant` is the generator's number.
-std::vector<Exercise> cardExercises(int variant);
+std::vector<Exercise> cardExercises(int variant, int version = TaskVersion);
 
 // The distance of the code made of `digits`' words of `font`, and its pairs at that distance.
 struct SubcodeAnalysis {

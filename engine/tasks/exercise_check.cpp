@@ -44,7 +44,9 @@ ExerciseVerdict checkAnswer(const Exercise& task, const ExerciseAnswer& answer)
     {
         const int wrong = int(std::count(verdict.missed.begin(), verdict.missed.end(), 1) +
                               std::count(verdict.extra.begin(), verdict.extra.end(), 1));
-        verdict.points = wrong == 0 ? PointsPerTask : wrong == 1 ? PointsPerTask / 2 : 0;
+        // Version 1 gave nothing for a single wrong dot.
+        const bool halfForOneWrong = task.version > 1;
+        verdict.points = wrong == 0 ? PointsPerTask : wrong == 1 && halfForOneWrong ? PointsPerTask / 2 : 0;
         break;
     }
     case ExerciseKind::SmallCode:
@@ -63,7 +65,8 @@ ExerciseVerdict checkAnswer(const Exercise& task, const ExerciseAnswer& answer)
         break;
     case ExerciseKind::Decoding:
         verdict.decodedRight = answer.decodesTo == task.decodesTo;
-        verdict.noticedRight = answer.notices == int(task.noticed);
+        // Version 1 asked in one part, whose answer also said whether the error shows.
+        verdict.noticedRight = task.version == 1 ? verdict.decodedRight : answer.notices == int(task.noticed);
         verdict.points = (verdict.decodedRight + verdict.noticedRight) * PointsPerTask / 2;
         break;
     case ExerciseKind::Design:

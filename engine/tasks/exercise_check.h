@@ -12,7 +12,7 @@ struct ExerciseAnswer {
     std::vector<DigitPair> pairs;  // SmallCode: the pairs at d
     int detects = -1;              // DistancePower
     int corrects = -1;             // DistancePower
-    int decodesTo = -1;            // Decoding: a digit or DecodesToTie; -1 not chosen
+    int decodesTo = -1;            // Decoding: a digit or DecodesToTie (version 1 also DecodesUnnoticed); -1 not chosen
     int notices = -1;              // Decoding: 1 "заметит", 0 "не заметит"; -1 not chosen
 };
 
@@ -37,7 +37,9 @@ struct ExerciseVerdict {
 
 // Half the points go to a half-right answer: marked dots with one dot wrong (missed or extra),
 // the right d with wrong pairs, one of the two numbers of a distance's power, one of the two
-// parts of a decoding, a design that reaches the target with more flips than needed.
+// parts of a decoding, a design that reaches the target with more flips than needed. Version 1
+// tasks are checked as version 1 checked them: no half for one wrong dot, and a decoding in one
+// part.
 ExerciseVerdict checkAnswer(const Exercise& task, const ExerciseAnswer& answer);
 
 // The answer that gets every point.

@@ -80,7 +80,7 @@ std::string resultsCsv(const std::string& student, const ExerciseSession& sessio
 {
     std::string csv = "\xEF\xBB\xBF";
     csv += "Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из,Версия заданий\n";
-    const std::string version = "," + std::to_string(TaskVersion) + "\n";
+    const std::string version = "," + std::to_string(session.taskVersion()) + "\n";
     const std::string who = csvField(trimmed(student)) + "," + variantLabel(session.variant(), session.setting()) + ",";
     int number = 0;
     double totalSeconds = 0;

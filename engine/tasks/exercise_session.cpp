@@ -6,8 +6,8 @@
 
 namespace tochkomer {
 
-ExerciseSession::ExerciseSession(int variant, int firstLevel, TaskSetting setting)
-    : variant_(variant), setting_(setting), nextRepeatSerial_(LastLevel + 1, TasksPerLevel)
+ExerciseSession::ExerciseSession(int variant, int firstLevel, TaskSetting setting, int taskVersion)
+    : variant_(variant), setting_(setting), taskVersion_(taskVersion), nextRepeatSerial_(LastLevel + 1, TasksPerLevel)
 {
     if (variant < FirstVariant || variant > LastVariant)
         throw std::out_of_range("no such variant");
@@ -27,7 +27,7 @@ void ExerciseSession::next()
     }
     const Planned planned = plan_.front();
     plan_.pop_front();
-    current_ = makeExercise(generatorVariant(variant_, setting_), planned.level, planned.serial);
+    current_ = makeExercise(generatorVariant(variant_, setting_), planned.level, planned.serial, taskVersion_);
     currentIsRepeat_ = planned.repeat;
 }
 

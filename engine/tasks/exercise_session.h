@@ -25,10 +25,14 @@ class ExerciseSession {
 public:
     static constexpr int TasksPerLevel = 2;
 
-    ExerciseSession(int variant, int firstLevel, TaskSetting setting = TaskSetting::Training);
+    // The tasks as `taskVersion` makes them: the tasks window runs the newest, the class window
+    // plays a file's run again with its own version.
+    ExerciseSession(int variant, int firstLevel, TaskSetting setting = TaskSetting::Training,
+                    int taskVersion = TaskVersion);
 
     int variant() const { return variant_; }
     TaskSetting setting() const { return setting_; }
+    int taskVersion() const { return taskVersion_; }
     bool finished() const { return !current_; }
     const Exercise& current() const { return *current_; }
     bool currentIsRepeat() const { return currentIsRepeat_; }
@@ -56,6 +60,7 @@ private:
 
     int variant_;
     TaskSetting setting_;
+    int taskVersion_;
     std::deque<Planned> plan_;
     std::optional<Exercise> current_;
     bool currentIsRepeat_ = false;

@@ -146,8 +146,8 @@ std::string decodingExplanation(const Exercise& task)
         text += "Ближайших цифр несколько — " + digitList(analysis.nearest) + " (расстояние " +
                 std::to_string(nearestDistance) + "), и приёмник не может выбрать между ними.";
     else if (nearestDistance == 0)
-        text += "Принятое слово совпало с кодовым словом цифры " + std::to_string(task.decodesTo) +
-                ": приёмник выдаст " + std::to_string(task.decodesTo) + ".";
+        text += "Принятое слово совпало с кодовым словом цифры " + std::to_string(analysis.nearest.front()) +
+                ": приёмник выдаст " + std::to_string(analysis.nearest.front()) + ".";
     else if (task.decodesTo == task.sentDigit)
         text += "Ближайшая цифра — " + std::to_string(task.decodesTo) + " (расстояние " +
                 std::to_string(nearestDistance) + "): приёмник выдаст её и исправит ошибку.";
@@ -236,6 +236,8 @@ std::string taskText(const Exercise& task)
         }
         return {};
     case ExerciseKind::Decoding:
+        if (task.version == 1)
+            return FirstVersionDecodingQuestion;
         return "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Приёмник декодирует принятое слово "
                "по ближайшему кодовому слову. Какую цифру он выдаст? Заметит ли он, что произошла ошибка?";
     case ExerciseKind::Design:
@@ -250,6 +252,8 @@ std::string decodingChoiceText(int choice)
 {
     if (choice == DecodesToTie)
         return "не может выбрать: несколько ближайших";
+    if (choice == DecodesUnnoticed)
+        return "не заметит ошибку: пришло кодовое слово";
     return "цифра " + std::to_string(choice);
 }
 
@@ -272,6 +276,8 @@ std::string answerText(const Exercise& task, const ExerciseAnswer& answer)
             return distanceSaid(answer.number);
         return "обнаруживает " + said(answer.detects) + ", исправляет " + said(answer.corrects);
     case ExerciseKind::Decoding:
+        if (task.version == 1)
+            return answer.decodesTo < 0 ? std::string("ответ не выбран") : decodingChoiceText(answer.decodesTo);
         return (answer.decodesTo < 0 ? std::string("цифра не выбрана") : decodingChoiceText(answer.decodesTo)) + "; " +
                (answer.notices < 0 ? std::string("заметит ли ошибку — не выбрано")
                                    : "ошибку " + noticeChoiceText(answer.notices == 1));

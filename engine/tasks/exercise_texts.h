@@ -14,8 +14,13 @@ namespace tochkomer {
 std::string kindTitle(ExerciseKind kind);
 std::string levelTitle(int level);
 std::string taskText(const Exercise& task);
+// Version 1 asked the decoding task in these words, and files of that version are told by them.
+inline constexpr const char* FirstVersionDecodingQuestion =
+    "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование принятого слова по "
+    "ближайшему кодовому слову?";
 // A decoding answer's first part as the list of choices names it: "цифра 3", or that it
-// cannot choose; the second part: "заметит" or "не заметит".
+// cannot choose (version 1 also: that the error does not show); the second part: "заметит" or
+// "не заметит".
 std::string decodingChoiceText(int choice);
 std::string noticeChoiceText(bool notices);
 // What an answer's text says for a number never given, which the class window reads back.

@@ -99,7 +99,7 @@ std::string questionHead(const Exercise& task, const std::string& type, const st
 {
     return "<question type=\"" + type + "\"><name><text>" +
            xmlEscaped("Вариант " + number(task.variant) + ", уровень " + number(task.level) + ", задание " +
-                      number(task.serial + 1)) +
+                      number(task.serial + 1) + " (задания версии " + number(task.version) + ")") +
            "</text></name>" + text + textElement("generalfeedback", solution(task)) + "<defaultgrade>" +
            number(PointsPerTask) + "</defaultgrade><penalty>0</penalty><hidden>0</hidden><idnumber>tochkomer-" +
            taskTag(task) + "</idnumber>";
@@ -331,7 +331,8 @@ std::optional<std::string> moodleBankProblem(const MoodleBankRequest& request)
 
 std::string moodleCategory(int level)
 {
-    return "$course$/Точкомер/Уровень " + number(level);
+    // Each version's questions apart: a bank of later tasks does not mix with an earlier one.
+    return "$course$/Точкомер/Задания версии " + number(TaskVersion) + "/Уровень " + number(level);
 }
 
 std::optional<std::string> moodleBankXml(const MoodleBankRequest& request, const std::function<bool(int)>& goOn)

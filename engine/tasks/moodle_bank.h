@@ -45,8 +45,8 @@ int moodleTaskCount(const MoodleBankRequest& request);
 // Why the request cannot be written, in a sentence, or nothing.
 std::optional<std::string> moodleBankProblem(const MoodleBankRequest& request);
 
-// The category of a level's questions: a quiz's random question from it gives each student
-// another variant's task of that level.
+// The category of a level's questions, under the version of the tasks: a quiz's random
+// question from it gives each student another variant's task of that level.
 std::string moodleCategory(int level);
 
 // The tasks as one Moodle XML question bank in UTF-8: a category a level, then a question a

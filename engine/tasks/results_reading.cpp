@@ -5,6 +5,7 @@
 #include "engine/common/utf8_text.h"
 #include "engine/tasks/exercise.h"
 #include "engine/tasks/exercise_results.h"
+#include "engine/tasks/exercise_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -19,10 +20,9 @@ const std::array<const char*, 11> Columns = {"Ученик",    "Вариант"
                                              "Правильный ответ", "Время (с)", "Баллы", "Из", "Версия заданий"};
 enum Column { Student, Variant, Number, Level, Task, Answer, RightAnswer, Seconds, PointsColumn, OutOf, Version };
 
-// The decoding task as version 1 worded it, which tells its files from later ones written
-// before the files named their version.
-constexpr const char* FirstVersionDecodingTask = "Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст "
-                                                 "декодирование принятого слова по ближайшему кодовому слову?";
+// The tasks of a file of before the version column came: the release that last wrote such files
+// made version 2's, earlier ones version 1's, told by their wording.
+constexpr int UnnamedVersion = 2;
 
 // The apostrophe the results file puts before a text a spreadsheet would take for a formula.
 std::string unguarded(const std::string& text)
@@ -202,7 +202,7 @@ std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::st
         const VariantParse variant = parseVariant(f[Variant]);
         if (!variant.problem.empty())
             return at(start, "вариант " + quoted(f[Variant]) + ": " + variant.problem);
-        int version = TaskVersion;
+        int version = UnnamedVersion;
         if (versionNamed) {
             const auto named = wholeNumber(f[Version]);
             if (!named || *named < FirstTaskVersion)
@@ -258,7 +258,7 @@ std::variant<ResultsFileContent, ResultsFileFault> readResultsFile(const std::st
         return at(0, "в файле нет ни одного задания");
     // Files of before the version was named: version 1 is told by its decoding task's wording.
     if (!versionNamed && std::any_of(content.rows.begin(), content.rows.end(),
-                                     [](const ResultsRow& row) { return row.task == FirstVersionDecodingTask; }))
+                                     [](const ResultsRow& row) { return row.task == FirstVersionDecodingQuestion; }))
         content.taskVersion = FirstTaskVersion;
     return content;
 }

@@ -29,11 +29,11 @@ passed=$((passed + 1))
 head -c 3 "$results" | od -An -tx1 | grep -q 'ef bb bf' || fail "the CSV has no UTF-8 byte-order mark"
 mapfile -t rows < <(tail -c +4 "$results")
 [ "${#rows[@]}" -eq 5 ] || fail "expected a header, three tasks and a total; got ${#rows[@]} rows:$(printf '\n%s' "${rows[@]}")"
-[[ "${rows[1]}" == '"Иванова",17,1,1,'*',"14","14",'*',2,2,2' ]] || fail "the first answer: ${rows[1]}"
-[[ "${rows[2]}" == '"Иванова",17,2,1,'*',"11","12",'*',0,2,2' ]] || fail "the wrong answer: ${rows[2]}"
-[[ "${rows[3]}" == '"Иванова",17,3,1,"Сколько точек различаются у цифр 0 и 1?'*',"пропущено","20",'*',0,2,2' ]] ||
+[[ "${rows[1]}" == '"Иванова",17,1,1,'*',"14","14",'*',2,2,3' ]] || fail "the first answer: ${rows[1]}"
+[[ "${rows[2]}" == '"Иванова",17,2,1,'*',"11","12",'*',0,2,3' ]] || fail "the wrong answer: ${rows[2]}"
+[[ "${rows[3]}" == '"Иванова",17,3,1,"Сколько точек различаются у цифр 0 и 1?'*',"пропущено","20",'*',0,2,3' ]] ||
   fail "the skipped similar task: ${rows[3]}"
-[[ "${rows[4]}" == *'"Итого",,,'*',2,6,2' ]] || fail "the total: ${rows[4]}"
+[[ "${rows[4]}" == *'"Итого",,,'*',2,6,3' ]] || fail "the total: ${rows[4]}"
 passed=$((passed + 1))
 
 # Saved, the answers let the program end at once: "Выход" asks nothing.
@@ -45,8 +45,8 @@ passed=$((passed + 1))
 
 # The class's results: this file, a second student's copy with a wrong answer's points raised by
 # hand, and a file cut in half, opened from the teacher's command line and checked again.
-sed -e 's/"Иванова"/"Петрова"/' -e '3s/,0,2,2$/,2,2,2/' "$results" >"$work/petrova.csv"
-grep -q '"Петрова",17,2,1,.*,2,2,2' "$work/petrova.csv" || fail "the test could not edit the copy's points"
+sed -e 's/"Иванова"/"Петрова"/' -e '3s/,0,2,3$/,2,2,3/' "$results" >"$work/petrova.csv"
+grep -q '"Петрова",17,2,1,.*,2,2,3' "$work/petrova.csv" || fail "the test could not edit the copy's points"
 head -c 300 "$results" >"$work/cut.csv"
 start_program "$program" --teacher "$results" "$work/petrova.csv" "$work/cut.csv"
 wait_active "Итоги класса"

@@ -11,10 +11,10 @@
 namespace tochkomer::testing {
 
 // A run of `variant` from the first level to the last, its tasks in turn answered right, wrong,
-// with nothing given, and skipped, each taking a time with a fraction.
-inline ExerciseSession turnsRun(int variant)
+// with nothing given, and skipped, each taking a time with a fraction; its tasks of `version`.
+inline ExerciseSession turnsRun(int variant, int version = TaskVersion)
 {
-    ExerciseSession session(variant, FirstLevel);
+    ExerciseSession session(variant, FirstLevel, TaskSetting::Training, version);
     for (int i = 0; !session.finished(); ++i) {
         const double seconds = 3.25 + 1.1 * i;
         switch (i % 4) {

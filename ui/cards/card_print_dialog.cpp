@@ -48,7 +48,7 @@ QByteArray cardsPdf(int firstVariant, int count, CardOptions options, const std:
         writer.setTitle(QStringLiteral("Карточки с заданиями: варианты %1–%2, задания версии %3")
                             .arg(QString::fromStdString(variantLabel(firstVariant, options.setting)),
                                  QString::fromStdString(variantLabel(firstVariant + count - 1, options.setting)))
-                            .arg(TaskVersion));
+                            .arg(options.taskVersion));
         writer.setCreator(QStringLiteral("Точкомер"));
         if (!drawCards(writer, firstVariant, count, options, goOn))
             return {};
@@ -82,6 +82,12 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     training_.setToolTip(QStringLiteral("Каждый ответ сразу объясняется; после неверного — похожее задание"));
     exam_.setToolTip(QStringLiteral("Варианты с буквой К (К17): до сохранения результатов ни объяснений, ни правильных "
                                     "ответов, ни баллов; похожих заданий нет"));
+    version_.setObjectName(QStringLiteral("CardTaskVersion"));
+    for (int version = TaskVersion; version >= FirstTaskVersion; --version)
+        version_.addItem(version == TaskVersion ? QStringLiteral("%1 — новейшая").arg(version) : QString::number(version),
+                         version);
+    version_.setToolTip(QStringLiteral("Прежняя версия печатает снова те карточки, что уже есть у класса: "
+                                       "её номер стоит на каждой карточке и в ключе"));
     withKey_.setObjectName(QStringLiteral("WithKey"));
     withKey_.setChecked(true);
     savePdf_.setObjectName(QStringLiteral("SavePdf"));
@@ -119,6 +125,9 @@ CardPrintDialog::CardPrintDialog(int firstVariant, QWidget* parent)
     settings->addStretch(1);
     auto* settingLabel = new QLabel(QStringLiteral("Как раздать:"));
     form->addRow(settingLabel, settings);
+    auto* versionLabel = new QLabel(QStringLiteral("&Версия заданий:"));
+    versionLabel->setBuddy(&version_);
+    form->addRow(versionLabel, &version_);
     form->addRow(QString(), &withKey_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(&savePdf_);
@@ -199,7 +208,7 @@ void CardPrintDialog::finishPdf(const QByteArray& pdf)
 
 void CardPrintDialog::setBusy(bool busy)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &training_, &exam_, &withKey_,
+    for (QWidget* control : std::initializer_list<QWidget*>{&firstVariant_, &count_, &training_, &exam_, &version_, &withKey_,
                                                             &savePdf_, &moodle_, &close_})
         control->setEnabled(!busy);
     print_.setEnabled(!busy && hasPrinter_);
@@ -223,7 +232,8 @@ bool CardPrintDialog::savePdf(const QString& path)
 
 CardOptions CardPrintDialog::options() const
 {
-    return {exam_.isChecked() ? TaskSetting::Exam : TaskSetting::Training, withKey_.isChecked()};
+    return {exam_.isChecked() ? TaskSetting::Exam : TaskSetting::Training, withKey_.isChecked(),
+            version_.currentData().toInt()};
 }
 
 bool CardPrintDialog::writePdf(const QString& path, const QByteArray& pdf)

@@ -6,6 +6,7 @@
 #include "desktop/live_label.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,7 +21,8 @@ namespace tochkomer {
 // PDF document; empty when `goOn` (told the pages done after each page) stops it.
 QByteArray cardsPdf(int firstVariant, int count, CardOptions options = {}, const std::function<bool(int)>& goOn = {});
 
-// "Печать карточек": which variants, for a training or an exam, with the key or without, and
+// "Печать карточек": which variants, for a training or an exam, of which version of the tasks
+// (the newest unless an earlier class's cards are printed again), with the key or without, and
 // whether to a PDF file or to a printer; the print
 // button is there only where the system has a printer. A PDF is drawn on a thread of its own,
 // with its progress shown and a way to stop it; the dialog then says where it went.
@@ -50,6 +52,7 @@ private:
     QSpinBox count_;
     QRadioButton training_;
     QRadioButton exam_;
+    QComboBox version_;
     QCheckBox withKey_;
     QPushButton savePdf_;
     QPushButton print_;

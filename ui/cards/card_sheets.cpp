@@ -119,6 +119,8 @@ QString answerLine(const Exercise& task)
         return task.power == PowerQuestion::WhatItBuys ? QStringLiteral("Обнаруживает: ______   Исправляет: ______")
                                                        : QStringLiteral("d = ______");
     case ExerciseKind::Decoding:
+        if (task.version == 1)
+            return QStringLiteral("Ответ: цифра ____, или «не может выбрать», или «не заметит ошибку» (подчеркните).");
         return QStringLiteral("Приёмник выдаст: цифру ____ или «не может выбрать».   Ошибку: заметит / не заметит "
                               "(подчеркните).");
     case ExerciseKind::Design:
@@ -127,7 +129,7 @@ QString answerLine(const Exercise& task)
     return {};
 }
 
-void drawCard(const Page& page, int variant, TaskSetting setting)
+void drawCard(const Page& page, int variant, TaskSetting setting, int version)
 {
     QPainter& painter = page.painter;
     const QRectF area = page.area;
@@ -145,9 +147,9 @@ void drawCard(const Page& page, int variant, TaskSetting setting)
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Фамилия, имя: ______________________"));
     painter.setFont(fontOf(7));
     painter.drawText(QRectF(heading.left(), heading.bottom(), heading.width(), 3 * page.mm), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("задания версии %1").arg(TaskVersion));
+                     QStringLiteral("задания версии %1").arg(version));
 
-    const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, setting));
+    const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, setting), version);
     const auto questionOf = [&](std::size_t i) { return QStringLiteral("%1. %2").arg(i + 1).arg(text(taskText(tasks[i]))); };
     painter.setFont(fontOf(10));
     // A task without glyphs takes the height its question and its answer line need, measured,
@@ -208,7 +210,7 @@ void drawCard(const Page& page, int variant, TaskSetting setting)
     }
 }
 
-void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting setting)
+void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting setting, int version)
 {
     QPainter& painter = page.painter;
     painter.setPen(Qt::black);
@@ -217,7 +219,7 @@ void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting 
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Ответы к карточкам: варианты %1–%2, задания версии %3")
                          .arg(text(variantLabel(firstVariant + from, setting)), text(variantLabel(firstVariant + to - 1, setting)))
-                         .arg(TaskVersion));
+                         .arg(version));
     painter.setFont(fontOf(9));
     const QRectF legend(heading.bottomLeft(), QSizeF(page.area.width(), 6 * page.mm));
     painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter,
@@ -232,7 +234,7 @@ void drawKeys(const Page& page, int firstVariant, int from, int to, TaskSetting 
         painter.setFont(fontOf(9));
         QStringList lines;
         int number = 0;
-        for (const Exercise& task : cardExercises(generatorVariant(variant, setting))) {
+        for (const Exercise& task : cardExercises(generatorVariant(variant, setting), version)) {
             QString line = QStringLiteral("%1. %2").arg(++number).arg(text(rightAnswerText(task)));
             if (task.kind == ExerciseKind::Design)
                 line = QStringLiteral("%1. %2 Пример: %3.")
@@ -271,13 +273,13 @@ bool drawCards(QPagedPaintDevice& device, int firstVariant, int count, CardOptio
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             device.newPage();
-        drawCard(page, firstVariant + i, options.setting);
+        drawCard(page, firstVariant + i, options.setting, options.taskVersion);
         if (!pageDone())
             return false;
     }
     for (int from = 0; options.withKey && from < count; from += KeysPerPage) {
         device.newPage();
-        drawKeys(page, firstVariant, from, std::min(count, from + KeysPerPage), options.setting);
+        drawKeys(page, firstVariant, from, std::min(count, from + KeysPerPage), options.setting, options.taskVersion);
         if (!pageDone())
             return false;
     }

@@ -9,11 +9,13 @@ class QPagedPaintDevice;
 
 namespace tochkomer {
 
-// What a set of cards is for: a training or an exam (whose variants are written "К17"), and
-// whether the answer key follows the cards.
+// What a set of cards is for: a training or an exam (whose variants are written "К17"),
+// whether the answer key follows the cards, and the version of the tasks: an earlier one
+// prints again the cards a class already has.
 struct CardOptions {
     TaskSetting setting = TaskSetting::Training;
     bool withKey = true;
+    int taskVersion = TaskVersion;
 };
 
 // Cards for a lesson on paper: a page a variant, `count` variants from `firstVariant`, each with

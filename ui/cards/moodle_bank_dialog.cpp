@@ -55,9 +55,10 @@ MoodleBankDialog::MoodleBankDialog(int firstVariant, int lastVariant, QWidget* p
     marking_.setWordWrap(true);
 
     auto* explanation = new QLabel(QStringLiteral(
-        "Файл в формате Moodle XML: для каждого выбранного уровня — категория «Точкомер/Уровень N», в ней по "
-        "одному вопросу на вариант (первое задание уровня, как на карточке). Тест из случайных вопросов каждой "
-        "категории даст каждому ученику задания разных вариантов."));
+        "Файл в формате Moodle XML: задания версии %1, для каждого выбранного уровня — категория "
+        "«Точкомер/Задания версии %1/Уровень N», в ней по одному вопросу на вариант (первое задание уровня, как на "
+        "карточке). Тест из случайных вопросов каждой категории даст каждому ученику задания разных вариантов.")
+                                         .arg(TaskVersion));
     explanation->setWordWrap(true);
     auto* form = new QFormLayout;
     auto* firstLabel = new QLabel(QStringLiteral("&Первый вариант:"));

@@ -253,11 +253,13 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
             EXPECT_EQ(fault->line, c.line) << fault->fault;
         }
     }
-    // A file of the version before decoding answers came in two parts, written before files
-    // named their version: told apart by its wording, not taken for an edited one.
+    // A file with the wording of the version before decoding answers came in two parts, written
+    // before files named their version, is checked against that version's tasks: the newest
+    // tasks in it are not taken for its own.
     std::string earlierCsv = run.csv;
-    for (std::size_t at = 0; (at = earlierCsv.find(",2\n", at)) != std::string::npos;)
-        earlierCsv.replace(at, 3, "\n");
+    const std::string versionEnd = "," + std::to_string(TaskVersion) + "\n";
+    for (std::size_t at = 0; (at = earlierCsv.find(versionEnd, at)) != std::string::npos;)
+        earlierCsv.replace(at, versionEnd.size(), "\n");
     earlierCsv.replace(earlierCsv.find(",Версия заданий"), std::string(",Версия заданий").size(), "");
     for (std::size_t at = 0; (at = earlierCsv.find("\"Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Приёмник", at)) != std::string::npos;)
         earlierCsv.replace(at + 1, earlierCsv.find('"', at + 1) - at - 1,
@@ -266,8 +268,7 @@ TEST(ClassResults, DamagedFilesAreRefusedWithTheirLineAndFault)
     const ResultsFileContent earlier = read(earlierCsv);
     EXPECT_EQ(earlier.taskVersion, 1);
     const StudentResults old = recheckResults("", earlier);
-    EXPECT_NE(old.problem.find("прежней версией"), std::string::npos) << old.problem;
-    EXPECT_TRUE(old.tasks.empty());
+    EXPECT_TRUE(!old.problem.empty() || old.editedInFile()) << "the newest tasks taken for version 1's";
     // Another variant's number in every row: the tasks are not the file's.
     std::string otherVariant = run.csv;
     for (std::size_t at = 0; (at = otherVariant.find(",17,", at)) != std::string::npos;)
@@ -407,7 +408,7 @@ TEST(ClassResults, EveryAnswerReadsBackFromItsText)
 // A student's tasks by hand: each a task of `variant` (level, serial) with its points, taking
 // `seconds` each.
 StudentResults student(const std::string& name, int variant, std::vector<std::tuple<int, int, int>> tasks,
-                       double seconds = 10)
+                       double seconds = 10, int version = TaskVersion)
 {
     StudentResults results;
     results.student = name;
@@ -415,7 +416,7 @@ StudentResults student(const std::string& name, int variant, std::vector<std::tu
     results.variant = variant;
     for (const auto& [level, serial, points] : tasks) {
         RecheckedTask task;
-        task.task = makeExercise(variant, level, serial);
+        task.task = makeExercise(variant, level, serial, version);
         task.verdict.points = points;
         task.seconds = seconds;
         results.tasks.push_back(task);
@@ -638,6 +639,42 @@ TEST(ClassResults, TheHardestTasksAreMergedAcrossTheVariantsThatAskThem)
     EXPECT_EQ(variantsText({3, 7, 12}), "варианты 3, 7 и 12");
 }
 
+// A question two versions of the tasks both ask is one hard task over the files of both; a
+// decoding of version 1, asked in one part, is another question than a later one about the
+// same word.
+TEST(ClassResults, TheHardestTasksAreMergedAcrossVersionsThatAskTheSameQuestion)
+{
+    // Variant 5's small code is the same in versions 1 and 3, its decoding the same in versions
+    // 2 and 3; version 1's variant 2 decodes the word version 3's variant 4 does.
+    ASSERT_TRUE(sameQuestion(makeExercise(5, 3, 0, 1), makeExercise(5, 3, 0, 3)));
+    ASSERT_TRUE(sameQuestion(makeExercise(5, 5, 0, 2), makeExercise(5, 5, 0, 3)));
+    const Exercise onePart = makeExercise(2, 5, 0, 1), twoParts = makeExercise(4, 5, 0, 3);
+    ASSERT_TRUE(onePart.sentDigit == twoParts.sentDigit && onePart.received == twoParts.received);
+    const struct {
+        const char* what;
+        int level;
+        std::pair<int, int> first, second; // version and variant of each student's file
+        std::size_t hardTasks;
+    } cases[] = {
+        {"a small code of versions 1 and 3", 3, {1, 5}, {3, 5}, 1},
+        {"a decoding of versions 2 and 3", 5, {2, 5}, {3, 5}, 1},
+        {"a decoding in one part and one in two", 5, {1, 2}, {3, 4}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClassOverview overview =
+            classOverview({student("Иванова Анна", c.first.second, {{c.level, 0, 0}}, 10, c.first.first),
+                           student("Петров Борис", c.second.second, {{c.level, 0, 0}}, 10, c.second.first)},
+                          {});
+        ASSERT_EQ(overview.hardest.size(), c.hardTasks);
+        if (c.hardTasks == 1) {
+            EXPECT_EQ(overview.hardest[0].attempts, 2) << "one question counted apart in each version";
+        } else {
+            EXPECT_NE(overview.hardest[0].text, overview.hardest[1].text) << "two questions read alike";
+        }
+    }
+}
+
 // «Семёнов Сергей» and «семенов сергей» are one student, as the register takes them: flagged
 // for the two files, counted once, and not taken for two students sharing a variant.
 TEST(ClassResults, AStudentIsOneStudentWhateverTheCaseOrYoOfTheName)
@@ -702,6 +739,103 @@ TEST(ClassResults, AFileOfThePreviousReleaseIsCheckedToItsOwnPoints)
             EXPECT_TRUE(results.tasks[t].answer.has_value()) << "its answer was not read back: " << results.tasks[t].answerText;
             EXPECT_EQ(results.tasks[t].editedInFile, t == 1 ? c.editedInRow2 : std::vector<std::string>{});
         }
+    }
+}
+
+
+// A results file as the program wrote it when its tasks were version 1's (saved by that
+// program's own engine, for a run with right, half-right, wrong and skipped answers): no
+// version column, the decoding asked in one part, dots by their numbers. It is checked with version 1's tasks and rules to the points that program gave, every
+// answer read back and nothing taken for an edit; an edit is still seen.
+TEST(ClassResults, AFileOfTheFirstTasksVersionIsCheckedToItsOwnPoints)
+{
+    const std::string written = "\xEF\xBB\xBF" R"(Ученик,Вариант,№,Уровень,Задание,Ответ ученика,Правильный ответ,Время (с),Баллы,Из
+"Прежнева Вера",5,1,1,"Сколько точек различаются у цифр 1 и 3? Найдите расстояние Хэмминга между их кодовыми словами.","16","16",10.5,2,2
+"Прежнева Вера",5,2,1,"Сколько точек различаются у цифр 6 и 7? Найдите расстояние Хэмминга между их кодовыми словами.","17","16",11.5,0,2
+"Прежнева Вера",5,3,1,"Сколько точек различаются у цифр 2 и 4? Найдите расстояние Хэмминга между их кодовыми словами.","17","17",12.5,2,2
+"Прежнева Вера",5,4,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 3 и 6.","точки 15, 16, 17, 21","точки 11, 15, 16, 17, 21",13.5,0,2
+"Прежнева Вера",5,5,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 3 и 4.","точки 1, 2, 3, 4, 5, 11, 17, 20, 26, 32, 33, 34, 35","точки 1, 2, 3, 4, 5, 11, 17, 20, 26, 32, 33, 34, 35",14.5,2,2
+"Прежнева Вера",5,6,2,"Отметьте на сетке «Ответ» все точки, в которых различаются цифры 2 и 6.","точки 11, 15, 16, 17, 18, 21, 23, 25, 26, 27, 30, 31, 35","точки 11, 15, 16, 17, 18, 21, 23, 25, 26, 27, 30, 31, 35",15.5,2,2
+"Прежнева Вера",5,7,3,"Код состоит из цифр 1, 2, 5, 7. Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 12; пары нет","d = 12; пары 1–2",16.5,1,2
+"Прежнева Вера",5,8,3,"Код состоит из цифр 0, 1, 2, 3, 4. Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 6; пары 0–3","d = 6; пары 0–3",17.5,2,2
+"Прежнева Вера",5,9,3,"Код состоит из цифр 4, 6, 9. Найдите кодовое расстояние d и все пары цифр, стоящие на расстоянии d.","d = 4; пары 6–9","d = 4; пары 6–9",18.5,2,2
+"Прежнева Вера",5,10,4,"Кодовое расстояние кода d = 9. Сколько ошибок он всегда обнаруживает? Сколько всегда исправляет?","обнаруживает 8, исправляет 5","обнаруживает 8, исправляет 4",19.5,1,2
+"Прежнева Вера",5,11,4,"Кодовое расстояние кода d = 4. Сколько ошибок он всегда обнаруживает? Сколько всегда исправляет?","обнаруживает 3, исправляет 1","обнаруживает 3, исправляет 1",20.5,2,2
+"Прежнева Вера",5,12,4,"Кодовое расстояние кода d = 3. Сколько ошибок он всегда обнаруживает? Сколько всегда исправляет?","обнаруживает 2, исправляет 1","обнаруживает 2, исправляет 1",21.5,2,2
+"Прежнева Вера",5,13,5,"Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование принятого слова по ближайшему кодовому слову?","цифра 3","цифра 3",22.5,2,2
+"Прежнева Вера",5,14,5,"Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование принятого слова по ближайшему кодовому слову?","ошибка не видна: это кодовое слово","нельзя исправить: несколько ближайших",23.5,0,2
+"Прежнева Вера",5,15,5,"Передали одну из цифр, и по дороге исказились от 1 до 3 точек. Что даст декодирование принятого слова по ближайшему кодовому слову?","ошибка не видна: это кодовое слово","ошибка не видна: это кодовое слово",24.5,2,2
+"Прежнева Вера",5,16,6,"Код из цифр 3, 4, 9 имеет расстояние d = 3. Измените как можно меньше точек цифры 9, чтобы расстояние кода стало не меньше 5.","пропущено","наименьшее число изменений — 2, например точки 6, 7",25.5,0,2
+"Прежнева Вера",5,17,6,"Код из цифр 0, 1, 3, 9 имеет расстояние d = 3. Измените как можно меньше точек цифры 9, чтобы расстояние кода стало не меньше 4.","изменены точки 1","наименьшее число изменений — 1, например точки 1",26.5,2,2
+"Прежнева Вера",5,,,"Итого",,,314.5,24,34
+)";
+    const struct {
+        const char* what;
+        std::string file;
+        int points;
+        std::vector<std::string> editedInRow4;
+    } cases[] = {
+        {"as written", written, 24, {}},
+        {"row 4's points raised to a half", [&] {
+             std::string file = written;
+             const std::string row = "21\",13.5,0,2";
+             file.replace(file.find(row), row.size(), "21\",13.5,1,2");
+             return file;
+         }(),
+         24, {"баллы"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto content = readResultsFile(c.file);
+        ASSERT_TRUE(std::holds_alternative<ResultsFileContent>(content)) << std::get<ResultsFileFault>(content).fault;
+        EXPECT_EQ(std::get<ResultsFileContent>(content).taskVersion, 1);
+        const StudentResults results = recheckResults("Прежнева.csv", std::get<ResultsFileContent>(content));
+        ASSERT_TRUE(results.problem.empty()) << results.problem;
+        ASSERT_EQ(results.tasks.size(), 17u);
+        EXPECT_EQ(results.points(), c.points);
+        EXPECT_EQ(results.maxPoints(), 34);
+        for (std::size_t t = 0; t < results.tasks.size(); ++t) {
+            SCOPED_TRACE("row " + std::to_string(t + 1));
+            EXPECT_TRUE(results.tasks[t].skipped || results.tasks[t].answer.has_value())
+                << "its answer was not read back: " << results.tasks[t].answerText;
+            EXPECT_EQ(results.tasks[t].editedInFile, t == 3 ? c.editedInRow4 : std::vector<std::string>{});
+            // Its decoding is worded as that program asked it, wherever the class window shows it.
+            const Exercise task = results.tasks[t].task;
+            if (task.kind == ExerciseKind::Decoding) {
+                EXPECT_EQ(taskText(task), std::get<ResultsFileContent>(content).rows[t].task);
+            }
+        }
+    }
+}
+
+
+// A file is checked with the tasks of the version it names: a run of version 2 or 3 reads to its
+// own points with nothing taken for an edit, and the same rows under the other version's number
+// are not taken for that version's tasks.
+TEST(ClassResults, EachVersionsFileIsCheckedWithItsOwnTasks)
+{
+    const auto renamed = [](std::string csv, int from, int to) {
+        const std::string end = "," + std::to_string(from) + "\n";
+        for (std::size_t at = 0; (at = csv.find(end, at)) != std::string::npos; at += end.size())
+            csv.replace(at, end.size(), "," + std::to_string(to) + "\n");
+        return csv;
+    };
+    // Level 4 of variant 12 asked only the least d to detect in version 2, in twos from version 3.
+    for (const auto& [version, other] : {std::pair{2, 3}, std::pair{3, 2}}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        ExerciseSession run(12, 4, TaskSetting::Training, version);
+        while (!run.finished())
+            run.answer(run.records().size() % 3 == 1 ? ExerciseAnswer{} : rightAnswer(run.current()), 2.5);
+        const std::string csv = resultsCsv("Иванова Анна", run);
+        const ResultsFileContent own = read(csv);
+        EXPECT_EQ(own.taskVersion, version);
+        const StudentResults checked = recheckResults("", own);
+        ASSERT_TRUE(checked.problem.empty()) << checked.problem;
+        EXPECT_EQ(checked.points(), run.points());
+        EXPECT_FALSE(checked.editedInFile()) << "the file's own version's tasks taken for edited";
+        const StudentResults misnamed = recheckResults("", read(renamed(csv, version, other)));
+        EXPECT_TRUE(!misnamed.problem.empty() || misnamed.editedInFile())
+            << "version " << version << "'s rows taken for version " << other << "'s tasks";
     }
 }
 

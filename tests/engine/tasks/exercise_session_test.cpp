@@ -117,11 +117,14 @@ TEST(ExerciseSession, WrongAnswersBringOneSimilarTaskSkipsDoNot)
     EXPECT_THROW(session.skip(0), std::logic_error);
 }
 
-TEST(ExerciseSession, BadVariantsAndLevelsAreRefused)
+// A version of the tasks the program does not know is refused, never played as the newest's.
+TEST(ExerciseSession, BadVariantsLevelsAndVersionsAreRefused)
 {
     EXPECT_THROW(ExerciseSession(0, 1), std::out_of_range);
     EXPECT_THROW(ExerciseSession(LastVariant + 1, 1), std::out_of_range);
     EXPECT_THROW(ExerciseSession(1, 7), std::out_of_range);
+    EXPECT_THROW(ExerciseSession(1, 1, TaskSetting::Training, FirstTaskVersion - 1), std::out_of_range);
+    EXPECT_THROW(ExerciseSession(1, 1, TaskSetting::Training, TaskVersion + 1), std::out_of_range);
     EXPECT_EQ(ExerciseSession(1, FirstLevel).plannedTasks(), 6 * ExerciseSession::TasksPerLevel);
 }
 
@@ -178,8 +181,9 @@ TEST(ExerciseResults, TheCsvHoldsEveryAnswerQuotedSoASpreadsheetReadsIt)
 
 TEST(ExerciseResults, HalfPointsAndTheRightAnswerReachTheRowTheTotalAndTheCsv)
 {
-    // Level 4 of variant 1 asks what d = 12 buys: one of the two numbers right is half right.
-    ExerciseSession session(1, 4);
+    // Level 4 of variant 17 asks what d = 15 buys: one of the two numbers right is half right.
+    ExerciseSession session(17, 4);
+    ASSERT_EQ(session.current().power, PowerQuestion::WhatItBuys);
     ExerciseAnswer half = rightAnswer(session.current());
     half.corrects += 1;
     const std::string rightText = rightAnswerText(session.current());

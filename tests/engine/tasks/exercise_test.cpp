@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace tochkomer {
 namespace {
@@ -53,32 +54,41 @@ TEST(Exercise, PinnedVariantsGiveTheSameTasksEverywhere)
     // What a few variants' first task of each level asks, written down once: a change here
     // hands a class different tasks from the cards printed for it.
     struct Pinned {
+        int version;
         int variant;
         int level;
         std::string asks;
         std::string answer;
     };
+    // Every version is pinned where it differs from the next: version 1 as its program gave them.
     const Pinned pinned[] = {
-        {1, 1, "1 7", "19"},
-        {1, 2, "2 3", "точки 4.3, 5.3, 5.5, 6.1, 6.2, 6.5, 7.1 и 7.5"},
-        {1, 3, "1 2 4", "d\u00A0=\u00A014; пара 1–\u2060" "2"},
-        {1, 4, "d=12", "обнаруживает 11, исправляет 5"},
-        {1, 5, "sent 6, flipped 14", "цифра 6; ошибку заметит"},
-        {1, 6, "1 2 5 6 7: 6 to 7", "изменена точка 1.3"},
-        {17, 1, "7 8", "14"},
-        {28, 4, "detect 4", "d\u00A0=\u00A05"},
-        {31, 4, "correct 1", "d\u00A0=\u00A03"},
-        {17, 3, "0 1 3 5 6 9", "d\u00A0=\u00A03; пара 3–\u2060" "9"},
-        {17, 4, "d=14", "обнаруживает 13, исправляет 6"},
-        {17, 5, "sent 0, flipped 35", "цифра 0; ошибку заметит"},
-        {17, 6, "0 4 5: 5 to 13", "изменены точки 2.1 и 2.2"},
-        {99999, 2, "2 4", "точки 1.1, 1.2, 1.3, 1.4, 1.5, 3.1, 4.2, 4.3, 4.5, 5.3, 5.5, 6.2, 6.5, 7.1, 7.2, 7.3 и 7.4"},
-        {99999, 3, "0 2 5 6 8 9", "d\u00A0=\u00A02; пары 6–\u2060" "8 и 8–\u2060" "9"},
-        {99999, 5, "sent 8, flipped 1", "цифра 8; ошибку заметит"},
-        {99999, 6, "0 2 7 8 9: 9 to 3", "изменена точка 1.2"},
+        {1, 5, 1, "1 3", "16"},
+        {1, 5, 2, "3 6", "точки 3.1, 3.5, 4.1, 4.2 и 5.1"},
+        {1, 5, 4, "d=9", "обнаруживает 8, исправляет 4"},
+        {1, 5, 5, "sent 3, flipped 22 26", "цифра 3"},
+        {3, 1, 4, "correct 3", "d\u00A0=\u00A07"},
+        {3, 17, 4, "d=15", "обнаруживает 14, исправляет 7"},
+        {3, 28, 4, "correct 1", "d\u00A0=\u00A03"},
+        {TaskVersion, 1, 1, "1 7", "19"},
+        {TaskVersion, 1, 2, "2 3", "точки 4.3, 5.3, 5.5, 6.1, 6.2, 6.5, 7.1 и 7.5"},
+        {TaskVersion, 1, 3, "1 2 4", "d\u00A0=\u00A014; пара 1–\u2060" "2"},
+        {2, 1, 4, "d=12", "обнаруживает 11, исправляет 5"},
+        {TaskVersion, 1, 5, "sent 6, flipped 14", "цифра 6; ошибку заметит"},
+        {TaskVersion, 1, 6, "1 2 5 6 7: 6 to 7", "изменена точка 1.3"},
+        {TaskVersion, 17, 1, "7 8", "14"},
+        {2, 28, 4, "detect 4", "d\u00A0=\u00A05"},
+        {2, 31, 4, "correct 1", "d\u00A0=\u00A03"},
+        {TaskVersion, 17, 3, "0 1 3 5 6 9", "d\u00A0=\u00A03; пара 3–\u2060" "9"},
+        {2, 17, 4, "d=14", "обнаруживает 13, исправляет 6"},
+        {TaskVersion, 17, 5, "sent 0, flipped 35", "цифра 0; ошибку заметит"},
+        {TaskVersion, 17, 6, "0 4 5: 5 to 13", "изменены точки 2.1 и 2.2"},
+        {TaskVersion, 99999, 2, "2 4", "точки 1.1, 1.2, 1.3, 1.4, 1.5, 3.1, 4.2, 4.3, 4.5, 5.3, 5.5, 6.2, 6.5, 7.1, 7.2, 7.3 и 7.4"},
+        {TaskVersion, 99999, 3, "0 2 5 6 8 9", "d\u00A0=\u00A02; пары 6–\u2060" "8 и 8–\u2060" "9"},
+        {TaskVersion, 99999, 5, "sent 8, flipped 1", "цифра 8; ошибку заметит"},
+        {TaskVersion, 99999, 6, "0 2 7 8 9: 9 to 3", "изменена точка 1.2"},
     };
     for (const Pinned& p : pinned) {
-        const Exercise task = makeExercise(p.variant, p.level, 0);
+        const Exercise task = makeExercise(p.variant, p.level, 0, p.version);
         std::string asks;
         for (const int digit : task.digits)
             asks += (asks.empty() ? "" : " ") + std::to_string(digit);
@@ -94,20 +104,23 @@ TEST(Exercise, PinnedVariantsGiveTheSameTasksEverywhere)
         }
         if (task.kind == ExerciseKind::Design)
             asks += ": " + std::to_string(task.designDigit) + " to " + std::to_string(task.target);
-        EXPECT_EQ(asks, p.asks) << "variant " << p.variant << ", level " << p.level;
-        EXPECT_EQ(answerText(task, rightAnswer(task)), p.answer) << "variant " << p.variant << ", level " << p.level;
+        EXPECT_EQ(asks, p.asks) << "version " << p.version << ", variant " << p.variant << ", level " << p.level;
+        EXPECT_EQ(answerText(task, rightAnswer(task)), p.answer)
+            << "version " << p.version << ", variant " << p.variant << ", level " << p.level;
     }
 }
 
 TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
 {
     const Font program = programFont();
+    for (int version = FirstTaskVersion; version <= TaskVersion; ++version)
     for (int variant : {1, 2, 3, 50, 777, 4096, 65535, 99998, 99999}) {
         for (int level = FirstLevel; level <= LastLevel; ++level) {
             for (int serial = 0; serial < 4; ++serial) {
-                const Exercise task = makeExercise(variant, level, serial);
-                SCOPED_TRACE("variant " + std::to_string(variant) + ", level " + std::to_string(level) + ", task " +
-                             std::to_string(serial));
+                const Exercise task = makeExercise(variant, level, serial, version);
+                SCOPED_TRACE("version " + std::to_string(version) + ", variant " + std::to_string(variant) + ", level " +
+                             std::to_string(level) + ", task " + std::to_string(serial));
+                EXPECT_EQ(task.version, version);
                 EXPECT_EQ(int(task.kind), level);
                 EXPECT_TRUE(std::is_sorted(task.digits.begin(), task.digits.end()));
                 EXPECT_EQ(std::adjacent_find(task.digits.begin(), task.digits.end()), task.digits.end());
@@ -174,7 +187,11 @@ TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
                         if (d == best)
                             nearest.push_back(digit);
                     }
-                    EXPECT_EQ(task.decodesTo, nearest.size() > 1 ? DecodesToTie : nearest[0]);
+                    // Version 1 answered a code word that arrived with its own choice.
+                    if (version == 1 && best == 0)
+                        EXPECT_EQ(task.decodesTo, DecodesUnnoticed);
+                    else
+                        EXPECT_EQ(task.decodesTo, nearest.size() > 1 ? DecodesToTie : nearest[0]);
                     EXPECT_EQ(task.noticed, best != 0);
                     break;
                 }
@@ -188,11 +205,46 @@ TEST(Exercise, EveryTaskAgreesWithTheCodeAnalysisAndStaysOnTheGrid)
                     break;
                 }
                 }
-                const Exercise again = makeExercise(variant, level, serial);
+                const Exercise again = makeExercise(variant, level, serial, version);
                 EXPECT_EQ(rightAnswerText(again), rightAnswerText(task)) << "the same numbers give the same task";
             }
         }
     }
+}
+
+// A task left unanswered (or whose answer a file no longer holds readably) earns nothing, in
+// every version: nothing given is never taken for digit 0, a distance of 0 or no dots.
+TEST(Exercise, AnAnswerNeverGivenEarnsNothing)
+{
+    int decodingToZero = 0;
+    for (int version = FirstTaskVersion; version <= TaskVersion; ++version)
+        for (int variant = 1; variant <= 100; ++variant)
+            for (int level = FirstLevel; level <= LastLevel; ++level)
+                for (int serial = 0; serial < 4; ++serial) {
+                    const Exercise task = makeExercise(variant, level, serial, version);
+                    decodingToZero += task.kind == ExerciseKind::Decoding && task.decodesTo == 0;
+                    EXPECT_EQ(checkAnswer(task, ExerciseAnswer{}).points, 0)
+                        << "version " << version << ", variant " << variant << ", level " << level << ", task " << serial
+                        << ": " << rightAnswerText(task);
+                }
+    EXPECT_GT(decodingToZero, 0) << "no decoding put out digit 0: the check above cannot tell it from nothing given";
+}
+
+// A version-1 card offers its decoding's answers as «цифра N», «не может выбрать» and «не
+// заметит ошибку», and its key names the right one in the same words.
+TEST(Exercise, AFirstVersionDecodingsRightAnswerIsOneOfTheChoicesItsCardOffers)
+{
+    std::set<std::string> seen;
+    for (int variant = 1; variant <= 200; ++variant) {
+        const Exercise task = makeExercise(variant, int(ExerciseKind::Decoding), 0, 1);
+        const std::string right = rightAnswerText(task);
+        const std::string choice = task.decodesTo == DecodesUnnoticed ? "не заметит ошибку"
+                                   : task.decodesTo == DecodesToTie   ? "не может выбрать"
+                                                                      : "цифра " + std::to_string(task.decodesTo);
+        EXPECT_EQ(right.rfind(choice, 0), 0u) << "variant " << variant << ": the key says «" << right << "»";
+        seen.insert(task.decodesTo == DecodesUnnoticed ? "unnoticed" : task.decodesTo == DecodesToTie ? "tie" : "digit");
+    }
+    EXPECT_EQ(seen.size(), 3u) << "not every kind of answer was met";
 }
 
 TEST(Exercise, TheFewestDesignFlipsAreTrulyTheFewest)

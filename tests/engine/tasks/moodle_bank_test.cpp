@@ -258,7 +258,8 @@ void checkQuestion(const XmlNode& question, const Exercise& task)
     const std::string type = question.attributes.at("type");
     EXPECT_EQ(type, expectedType(task));
     EXPECT_EQ(question.textAt({"name", "text"}),
-              "Вариант " + std::to_string(task.variant) + ", уровень " + std::to_string(task.level) + ", задание 1");
+              "Вариант " + std::to_string(task.variant) + ", уровень " + std::to_string(task.level) +
+                  ", задание 1 (задания версии " + std::to_string(TaskVersion) + ")");
     EXPECT_EQ(question.textAt({"defaultgrade"}), std::to_string(PointsPerTask));
     const std::string solution = question.textAt({"generalfeedback", "text"});
     EXPECT_NE(solution.find("Правильный ответ: " + rightAnswerText(task)), std::string::npos) << solution;
@@ -427,7 +428,8 @@ TEST(MoodleBank, EveryQuestionIsItsTaskMarkedAsTheProgramMarksIt)
         if (question->attributes.at("type") == "category") {
             ++level;
             variant = request.firstVariant;
-            EXPECT_EQ(question->textAt({"category", "text"}), "$course$/Точкомер/Уровень " + std::to_string(level));
+            EXPECT_EQ(question->textAt({"category", "text"}),
+                      "$course$/Точкомер/Задания версии " + std::to_string(TaskVersion) + "/Уровень " + std::to_string(level));
             continue;
         }
         ASSERT_GE(level, 1) << "a question before the first category";
@@ -456,7 +458,8 @@ TEST(MoodleBank, ALevelsBankHoldsOnlyItsCategoriesAndCountsItsTasks)
     for (const auto& question : parsed.root->children)
         if (question->attributes.at("type") == "category")
             categories.push_back(question->textAt({"category", "text"}));
-    EXPECT_EQ(categories, (std::vector<std::string>{"$course$/Точкомер/Уровень 2", "$course$/Точкомер/Уровень 5"}));
+    const std::string bank = "$course$/Точкомер/Задания версии " + std::to_string(TaskVersion);
+    EXPECT_EQ(categories, (std::vector<std::string>{bank + "/Уровень 2", bank + "/Уровень 5"}));
     EXPECT_EQ(parsed.root->children.size(), 2u + 20u);
     ASSERT_EQ(told.size(), 20u);
     EXPECT_EQ(told.back(), 20);

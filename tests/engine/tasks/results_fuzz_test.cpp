@@ -80,7 +80,8 @@ TEST(ResultsFuzz, EveryDamagedFileIsReadAsTheReCheckHasItOrRefusedWithAReason)
     const std::vector<std::string> files = {
         saved,
         testing::asRussianSpreadsheet(resultsCsv("=Петров, \"Пётр\"", testing::turnsRun(4242))),
-        testing::asEarlierRussianLocale(resultsCsv("Сидорова Вера", testing::turnsRun(99999))),
+        // Files without the version column were written with version 2's tasks.
+        testing::asEarlierRussianLocale(resultsCsv("Сидорова Вера", testing::turnsRun(99999, 2))),
     };
     RandomSource random(34);
     int read = 0, refused = 0, checkedRows = 0, marked = 0;

@@ -47,20 +47,24 @@ TEST(ResultsReading, TheTasksWindowsFileASpreadsheetsRussianResaveAndAnEarlierRu
         SCOPED_TRACE("variant " + std::to_string(variant));
         const ExerciseSession run = turnsRun(variant);
         const std::string saved = resultsCsv("Иванова Анна", run);
+        // The release that wrote files without the version column made version 2's tasks.
+        const ExerciseSession earlierRun = turnsRun(variant, 2);
         const struct {
             const char* what;
             std::string bytes;
+            const ExerciseSession& run;
         } files[] = {
-            {"as saved", saved},
-            {"re-saved by a Russian spreadsheet", asRussianSpreadsheet(saved)},
-            {"written under a Russian locale by an earlier version", asEarlierRussianLocale(saved)},
+            {"as saved", saved, run},
+            {"re-saved by a Russian spreadsheet", asRussianSpreadsheet(saved), run},
+            {"written under a Russian locale by an earlier version", asEarlierRussianLocale(resultsCsv("Иванова Анна", earlierRun)),
+             earlierRun},
         };
         for (const auto& file : files) {
             SCOPED_TRACE(file.what);
             const ResultsFileContent content = read(file.bytes);
             EXPECT_EQ(content.student, "Иванова Анна");
-            EXPECT_EQ(content.taskVersion, TaskVersion);
-            expectSameRun(content, run);
+            EXPECT_EQ(content.taskVersion, file.run.taskVersion());
+            expectSameRun(content, file.run);
         }
     }
 }
@@ -133,7 +137,7 @@ TEST(ResultsReading, AFileNoLessonMakesIsRefusedSayingWhatWasFound)
         {"tasks over a day together", longDay, int(totalRow) + 1, "всех заданий вместе — больше суток"},
         {"a row of one field", header + "\"Иванова Анна\"\n", 2, "в строке 1\u00A0поле вместо 11"},
         {"a row of two fields", header + "\"Иванова Анна\",17\n", 2, "в строке 2\u00A0поля вместо 11"},
-        {"a newer version's tasks", withField(run, 1, 10, "3"), 2, "более новой версией"},
+        {"a newer version's tasks", withField(run, 1, 10, std::to_string(TaskVersion + 1)), 2, "более новой версией"},
         {"a version that is not a number", withField(run, 1, 10, "два"), 2, "«два» — не номер"},
         {"another program's file with semicolons", "Фамилия;Оценка\r\nИванов;5\r\n", 1, "первое поле — «Фамилия»"},
         {"a column moved", withField(run, 0, 7, "Баллы"), 1, "на его месте «Баллы»"},

@@ -11,7 +11,7 @@ namespace {
 
 // FNV-1a over what the tasks of a spread of variants ask and their right answers, every level,
 // as many tasks as a session reaches: the numbers the generator made, not their words.
-std::uint64_t fingerprintOfTasks()
+std::uint64_t fingerprintOfTasks(int version)
 {
     std::uint64_t hash = 0xCBF29CE484222325ULL;
     const auto add = [&](long long number) {
@@ -25,7 +25,7 @@ std::uint64_t fingerprintOfTasks()
     for (const int variant : {FirstVariant, 2, 3, 17, 100, 500, 4242, 31337, LastVariant})
         for (int level = FirstLevel; level <= LastLevel; ++level)
             for (int serial = 0; serial < 4; ++serial) {
-                const Exercise task = makeExercise(variant, level, serial);
+                const Exercise task = makeExercise(variant, level, serial, version);
                 add(int(task.kind));
                 for (const Glyph& glyph : task.font)
                     addDots(glyph);
@@ -47,18 +47,23 @@ std::uint64_t fingerprintOfTasks()
 
 // The tasks a version makes are fixed once it is out: results files and printed cards of that
 // version are checked against them. A change to how tasks are made is a new TaskVersion,
-// pinned here beside the old ones.
+// pinned here beside the old ones. Version 1's figure is the one the program of that version
+// gave for these variants.
 TEST(TaskVersions, TheTasksOfEachVersionStayAsTheyWere)
 {
     const std::map<int, std::uint64_t> pinned = {
+        {1, 0xc38ce8ad4e3a5b5cULL},
         {2, 0xe4a1a137f82a070aULL},
+        {3, 0xcde191a10ca2fac3ULL},
     };
-    const auto found = pinned.find(TaskVersion);
-    ASSERT_NE(found, pinned.end()) << "version " << TaskVersion << " has no tasks pinned: pin 0x" << std::hex
-                                   << fingerprintOfTasks();
-    EXPECT_EQ(fingerprintOfTasks(), found->second)
-        << "the tasks of version " << TaskVersion << " changed (0x" << std::hex << fingerprintOfTasks()
-        << "): make the change a new TaskVersion, and keep the old one's tasks";
+    for (int version = FirstTaskVersion; version <= TaskVersion; ++version) {
+        const auto found = pinned.find(version);
+        ASSERT_NE(found, pinned.end()) << "version " << version << " has no tasks pinned: pin 0x" << std::hex
+                                       << fingerprintOfTasks(version);
+        EXPECT_EQ(fingerprintOfTasks(version), found->second)
+            << "the tasks of version " << version << " changed (0x" << std::hex << fingerprintOfTasks(version)
+            << "): make the change a new TaskVersion, and keep the old one's tasks";
+    }
 }
 
 } // namespace

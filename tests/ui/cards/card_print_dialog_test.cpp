@@ -12,6 +12,7 @@
 #include "cards/card_sheets.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAccessible>
 #include <QBuffer>
 #include <QPageLayout>
@@ -19,6 +20,7 @@
 #include <QPdfWriter>
 #include <QRegularExpressionMatch>
 #include <QDir>
+#include <QFormLayout>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -154,44 +156,52 @@ TEST_F(Cards, EveryAnswerLineStandsWholeUnderItsQuestion)
     }
 }
 
+// Cards of an earlier version of the tasks are those a class already has: each version's set
+// holds that version's tasks and names it.
 TEST_F(Cards, EveryCardHoldsItsTasksAndTheKeyTheirRightAnswers)
 {
-    const int first = 41, count = 8; // two pages of the key
-    const QString text = pdfText(cardsPdf(first, count));
-    ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing (is poppler-utils installed?)";
-    const QString keys = text.mid(text.indexOf(QStringLiteral("Ответы к карточкам")));
-    EXPECT_TRUE(keys.contains(QStringLiteral("3.2 — строка 3, столбец 2"))) << "a glyph's row is a «строка»";
-    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е)"))), count) << "every decoding task shows its received word";
-    EXPECT_EQ(text.count(QStringLiteral("Фамилия, имя:")), count) << "every card has a line for the student's name";
-    const QString cards = text.left(text.indexOf(QStringLiteral("Ответы к карточкам")));
-    // Every card and every page of the key names the version of its tasks.
-    const QString version = QStringLiteral("задания версии %1").arg(TaskVersion);
-    EXPECT_EQ(text.count(version), count + 2) << "a card or a key's page without «" << version.toStdString() << "»";
-    for (int variant = first; variant < first + count; ++variant) {
-        SCOPED_TRACE("variant " + std::to_string(variant));
-        EXPECT_TRUE(cards.contains(QStringLiteral("Вариант %1").arg(variant))) << "the card does not say its variant";
-        for (int number = 1; number <= LastLevel; ++number) {
-            // A card gives the first task of every level, as the variant's students meet them.
-            const Exercise task = makeExercise(variant, number, 0);
-            // The task's own words on its card.
-            const QString asked = QString::fromStdString(taskText(task)).remove(QChar(0x2060)).simplified();
-            EXPECT_TRUE(text.contains(asked.left(60))) << "task " << number << " is not on its card: " << asked.toStdString();
-            // Its right answer in the key, after the variant's heading and before the next one.
-            const int from = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant));
-            const int to = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant + 1), from + 1);
-            ASSERT_GE(from, 0) << "the key has no heading for the variant";
-            const QString block = keys.mid(from, to < 0 ? -1 : to - from);
-            const QString right = QString::fromStdString(rightAnswerText(task));
-            // A design task's key says how to check any answer, then gives one.
-            const QString answer = (task.kind == ExerciseKind::Design
-                                        ? QStringLiteral("%1. %2 Пример: %3.")
-                                              .arg(number)
-                                              .arg(QString::fromStdString(designCheckText(task)), right)
-                                        : QStringLiteral("%1. %2").arg(number).arg(right))
-                                       .replace(QChar(0xA0), QLatin1Char(' '))
-                                       .remove(QChar(0x2060))
-                                       .simplified();
-            EXPECT_TRUE(block.contains(answer)) << "the key of the variant lacks «" << answer.toStdString() << "»";
+    for (int version = FirstTaskVersion; version <= TaskVersion; ++version) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        const int first = 41, count = 8; // two pages of the key
+        const QString text = pdfText(cardsPdf(first, count, {TaskSetting::Training, true, version}));
+        ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing (is poppler-utils installed?)";
+        const QString keys = text.mid(text.indexOf(QStringLiteral("Ответы к карточкам")));
+        EXPECT_TRUE(keys.contains(QStringLiteral("3.2 — строка 3, столбец 2"))) << "a glyph's row is a «строка»";
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("принято(?!е|го)"))), count) << "every decoding task shows its received word";
+        EXPECT_EQ(text.count(QStringLiteral("Фамилия, имя:")), count) << "every card has a line for the student's name";
+        const QString cards = text.left(text.indexOf(QStringLiteral("Ответы к карточкам")));
+        // Every card and every page of the key names the version of its tasks.
+        // A version-1 card asks its decoding in one part, and its answer line offers that part's choices.
+        EXPECT_EQ(text.count(QStringLiteral("«не заметит ошибку»")), version == 1 ? count : 0);
+        EXPECT_EQ(text.count(QStringLiteral("Ошибку: заметит / не заметит")), version == 1 ? 0 : count);
+        const QString named = QStringLiteral("задания версии %1").arg(version);
+        EXPECT_EQ(text.count(named), count + 2) << "a card or a key's page without «" << named.toStdString() << "»";
+        for (int variant = first; variant < first + count; ++variant) {
+            SCOPED_TRACE("variant " + std::to_string(variant));
+            EXPECT_TRUE(cards.contains(QStringLiteral("Вариант %1").arg(variant))) << "the card does not say its variant";
+            for (int number = 1; number <= LastLevel; ++number) {
+                // A card gives the first task of every level, as the variant's students meet them.
+                const Exercise task = makeExercise(variant, number, 0, version);
+                // The task's own words on its card.
+                const QString asked = QString::fromStdString(taskText(task)).remove(QChar(0x2060)).simplified();
+                EXPECT_TRUE(text.contains(asked.left(60))) << "task " << number << " is not on its card: " << asked.toStdString();
+                // Its right answer in the key, after the variant's heading and before the next one.
+                const int from = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant));
+                const int to = keys.indexOf(QStringLiteral("Вариант %1 ").arg(variant + 1), from + 1);
+                ASSERT_GE(from, 0) << "the key has no heading for the variant";
+                const QString block = keys.mid(from, to < 0 ? -1 : to - from);
+                const QString right = QString::fromStdString(rightAnswerText(task));
+                // A design task's key says how to check any answer, then gives one.
+                const QString answer = (task.kind == ExerciseKind::Design
+                                            ? QStringLiteral("%1. %2 Пример: %3.")
+                                                  .arg(number)
+                                                  .arg(QString::fromStdString(designCheckText(task)), right)
+                                            : QStringLiteral("%1. %2").arg(number).arg(right))
+                                           .replace(QChar(0xA0), QLatin1Char(' '))
+                                           .remove(QChar(0x2060))
+                                           .simplified();
+                EXPECT_TRUE(block.contains(answer)) << "the key of the variant lacks «" << answer.toStdString() << "»";
+            }
         }
     }
 }
@@ -216,14 +226,32 @@ TEST_F(Cards, AnExamSetAndASetWithoutTheKey)
     struct Case {
         bool withKey;
         int pages;
+        int version;
     };
-    for (const Case c : {Case{true, 7 + 2}, Case{false, 7}}) {
+    for (const Case c : {Case{true, 7 + 2, TaskVersion}, Case{false, 7, 2}}) {
         SCOPED_TRACE(c.withKey ? "with the key" : "without the key");
         QTemporaryDir folder;
         CardPrintDialog dialog(17);
         part<QSpinBox>(dialog, "CardCount").setValue(7);
         part<QAbstractButton>(dialog, "ExamCards").setChecked(true);
         part<QAbstractButton>(dialog, "WithKey").setChecked(c.withKey);
+        // The newest version unless another is chosen.
+        auto& version = part<QComboBox>(dialog, "CardTaskVersion");
+        EXPECT_EQ(version.currentData().toInt(), TaskVersion);
+        // Every version is offered, the newest first and named so.
+        ASSERT_EQ(version.count(), TaskVersion - FirstTaskVersion + 1);
+        for (int i = 0; i < version.count(); ++i)
+            EXPECT_EQ(version.itemData(i).toInt(), TaskVersion - i);
+        EXPECT_TRUE(version.itemText(0).contains(QStringLiteral("новейшая"))) << version.itemText(0).toStdString();
+        EXPECT_FALSE(version.itemText(1).contains(QStringLiteral("новейшая"))) << version.itemText(1).toStdString();
+        // In the dialog's form, under its label, which Alt+В reaches it by.
+        const auto forms = dialog.findChildren<QFormLayout*>();
+        const auto holding = std::find_if(forms.begin(), forms.end(), [&](QFormLayout* form) { return form->indexOf(&version) >= 0; });
+        ASSERT_NE(holding, forms.end()) << "the version's box is not in the dialog's form";
+        const auto* label = qobject_cast<QLabel*>((*holding)->labelForField(&version));
+        ASSERT_NE(label, nullptr) << "the version's box has no label";
+        EXPECT_EQ(label->buddy(), &version) << "«" << label->text().toStdString() << "» does not lead to the version's box";
+        version.setCurrentIndex(version.findData(c.version));
         const QString path = folder.filePath(QStringLiteral("карточки.pdf"));
         ASSERT_TRUE(dialog.savePdf(path));
         QFile saved(path);
@@ -233,6 +261,10 @@ TEST_F(Cards, AnExamSetAndASetWithoutTheKey)
         const QString text = pdfText(pdf);
         EXPECT_EQ(text.contains(QStringLiteral("Ответы к карточкам")), c.withKey);
         EXPECT_TRUE(text.contains(QStringLiteral("Вариант К17"))) << "the dialog's exam setting did not reach the cards";
+        EXPECT_TRUE(text.contains(QStringLiteral("задания версии %1").arg(c.version))) << "the dialog's version did not reach the cards";
+        const Exercise task = makeExercise(generatorVariant(17, TaskSetting::Exam), int(ExerciseKind::DistancePower), 0, c.version);
+        EXPECT_TRUE(text.contains(QString::fromStdString(taskText(task)).simplified().left(60)))
+            << "the card does not ask the chosen version's task";
     }
 }
 

@@ -489,7 +489,8 @@ TEST_F(Exercises, ResultsAreSavedUnderTheNameTheDialogOffersWhateverTheStudentTy
 
 TEST_F(Exercises, TheResultsTableShowsTheAnswerTheRightAnswerAndHalfPoints)
 {
-    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("1"), int(ExerciseKind::DistancePower));
+    // Variant 17 asks first what a distance buys: two numbers, one of them right.
+    ExerciseWindow& window = start(QStringLiteral("Иванова Анна"), QStringLiteral("17"), int(ExerciseKind::DistancePower));
     const Exercise task = window.session()->current();
     ASSERT_EQ(task.power, PowerQuestion::WhatItBuys);
     ExerciseAnswer half = rightAnswer(task);
