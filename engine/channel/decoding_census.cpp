@@ -30,6 +30,7 @@ constexpr std::uint64_t Field = (1u << FieldBits) - 1;
 constexpr int Far = int(Field);
 constexpr int WeightShift = DigitCount * FieldBits;
 constexpr int Unreachable = 1 << 10; // further than any dot count
+constexpr std::size_t ShardsPerThread = 4;
 using Key = std::uint64_t;
 
 // The shard of `shards` that gathers a received word, by a hash apart from the tables' own.
@@ -192,12 +193,14 @@ struct CensusCount::Work {
                 for (int& g : gap)
                     g -= nearest;
                 // A digit further from another than the dots still to come that tell the two
-                // apart can never be nearest.
+                // apart can never be nearest; nor, in a count of the low weights, one already
+                // further than the sent word may ever be.
+                const int furthest = behind[sent] != Far ? highest - newWeight + gap[sent] : Unreachable;
                 Key key = Key(newWeight) << WeightShift;
                 int kept = 0;
                 int last = 0;
                 for (int t = 0; t < DigitCount; ++t) {
-                    bool far = gap[t] > remaining;
+                    bool far = gap[t] > remaining || gap[t] > furthest;
                     for (int u = 0; u < DigitCount && !far; ++u)
                         far = gap[t] - gap[u] > apart[std::size_t(t)][std::size_t(u)];
                     if (!far) {
@@ -283,41 +286,55 @@ bool CensusCount::run(const std::function<bool(double)>& progress, int threads)
         return false;
     if (threads <= 0)
         threads = coreCount();
-    const std::size_t shards = std::size_t(threads);
     std::vector<int> pending;
     for (int sent = 0; sent < DigitCount; ++sent)
         if (!work.partDone[std::size_t(sent)])
             pending.push_back(sent);
-    // Each thread keeps one shard of the received words and moves them on; the moved words
-    // go to the shard that gathers them, which merges those alike. The threads go class by
-    // class in step.
+    if (pending.empty())
+        return true;
+    // The received words lie in shards, several a thread; a thread takes a shard at a time,
+    // moves its words on a class and hands each moved word to the shard that gathers it, which
+    // merges those alike. The threads go class by class in step, and a thread held up holds
+    // up no more than its shard.
+    const std::size_t shards = std::size_t(threads) * ShardsPerThread;
     std::vector<Tally> now(shards), next(shards);
     std::vector<std::vector<std::vector<Tally::Slot>>> moved(shards, std::vector<std::vector<Tally::Slot>>(shards));
-    std::vector<std::array<ByWeight, OutcomeCount>> found(shards);
-    std::barrier step{std::ptrdiff_t(threads)};
-    bool stop = false; // set by the calling thread alone, between two steps
+    std::vector<std::array<ByWeight, OutcomeCount>> found{std::size_t(threads)};
+    std::atomic<std::size_t> taken{0}; // shards taken in this step
+    const auto nextStep = [&taken]() noexcept { taken = 0; };
+    std::barrier step{std::ptrdiff_t(threads), nextStep};
+    std::size_t walking = 0; // of `pending`
+    bool stop = false;       // set by the calling thread alone, between two steps
+    const auto begin = [&] {
+        for (Tally& tally : now)
+            tally.clear(1);
+        now[shardOf(0, shards)].add(0, 1); // nothing received lit yet: every digit as near, no dot flipped
+    };
     const auto walk = [&](std::size_t me) {
-        for (const int sent : pending) {
-            now[me].clear(1);
-            if (shardOf(0, shards) == me)
-                now[me].add(0, 1); // nothing received lit yet: every digit as near, no dot flipped
+        while (true) {
+            const int sent = pending[walking];
             found[me] = {};
             for (std::size_t c = 0; c < work.classes.size(); ++c) {
-                for (auto& words : moved[me])
-                    words.clear();
-                work.expand(now[me], sent, c, moved[me], found[me]);
+                for (std::size_t k; (k = taken++) < shards;) {
+                    for (auto& words : moved[k])
+                        words.clear();
+                    work.expand(now[k], sent, c, moved[k], found[me]);
+                }
                 step.arrive_and_wait();
-                std::size_t arriving = 0;
-                for (std::size_t from = 0; from < shards; ++from)
-                    arriving += moved[from][me].size();
-                next[me].clear(arriving);
-                for (std::size_t from = 0; from < shards; ++from)
-                    for (const Tally::Slot& slot : moved[from][me])
-                        next[me].add(slot.key, slot.ways);
-                std::swap(now[me], next[me]);
+                for (std::size_t k; (k = taken++) < shards;) {
+                    std::size_t arriving = 0;
+                    for (std::size_t from = 0; from < shards; ++from)
+                        arriving += moved[from][k].size();
+                    next[k].clear(arriving);
+                    for (std::size_t from = 0; from < shards; ++from)
+                        for (const Tally::Slot& slot : moved[from][k])
+                            next[k].add(slot.key, slot.ways);
+                    std::swap(now[k], next[k]);
+                }
                 step.arrive_and_wait();
             }
-            Work::tally(now[me], sent, found[me]);
+            for (std::size_t k; (k = taken++) < shards;)
+                Work::tally(now[k], sent, found[me]);
             step.arrive_and_wait();
             if (me == 0) {
                 auto& part = work.parts[std::size_t(sent)];
@@ -327,15 +344,18 @@ bool CensusCount::run(const std::function<bool(double)>& progress, int threads)
                             part[std::size_t(o)][w] += shard[std::size_t(o)][w];
                 work.partDone[std::size_t(sent)] = true;
                 ++work.partsDone;
-                stop = progress && !progress(done());
+                stop = (progress && !progress(done())) || ++walking == pending.size();
+                if (!stop)
+                    begin();
             }
             step.arrive_and_wait();
             if (stop)
                 return;
         }
     };
+    begin();
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < shards; ++t)
+    for (std::size_t t = 1; t < std::size_t(threads); ++t)
         helpers.emplace_back(walk, t);
     walk(0);
     for (std::thread& helper : helpers)
