@@ -74,7 +74,8 @@ bool decides(const DotClass& dots)
     return dots.column != 0 && dots.column != AllTen;
 }
 
-// The received words of one step, each kind once with its number of ways: open addressing.
+// The received words of one step, each kind once with its number of ways: open addressing,
+// sized for every word that may arrive, so that it is never more than half full.
 class Tally {
 public:
     struct Slot {
@@ -83,55 +84,28 @@ public:
     };
     static constexpr Key Empty = ~Key(0);
 
-    void clear(std::size_t expected)
+    void clear(std::size_t arriving)
     {
         std::size_t size = 16;
-        while (size < 2 * expected)
+        while (size < 2 * arriving)
             size *= 2;
         slots_.assign(size, Slot{Empty, 0});
-        used_ = 0;
     }
 
     void add(Key key, std::uint64_t ways)
     {
-        Slot& slot = find(slots_, key);
-        if (slot.key == Empty) {
-            slot.key = key;
-            if (2 * ++used_ > slots_.size()) {
-                slot.ways = ways;
-                grow();
-                return;
-            }
-        }
-        slot.ways += ways;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+        while (slots_[at].key != key && slots_[at].key != Empty)
+            at = (at + 1) & mask;
+        slots_[at].key = key;
+        slots_[at].ways += ways;
     }
 
     const std::vector<Slot>& slots() const { return slots_; }
-    std::size_t size() const { return used_; }
-
-    void release() { std::vector<Slot>().swap(slots_); }
 
 private:
-    static Slot& find(std::vector<Slot>& slots, Key key)
-    {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
-        while (slots[at].key != key && slots[at].key != Empty)
-            at = (at + 1) & mask;
-        return slots[at];
-    }
-
-    void grow()
-    {
-        std::vector<Slot> bigger(2 * slots_.size(), Slot{Empty, 0});
-        for (const Slot& slot : slots_)
-            if (slot.key != Empty)
-                find(bigger, slot.key) = slot;
-        slots_.swap(bigger);
-    }
-
     std::vector<Slot> slots_;
-    std::size_t used_ = 0;
 };
 
 using ByWeight = std::array<std::uint64_t, GlyphDots + 1>;
