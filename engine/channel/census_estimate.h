@@ -30,7 +30,7 @@ struct EstimateBudget {
 // Nothing for a code too long.
 std::optional<CensusEstimate> estimateCensus(const CodeBook& code, const EstimateBudget& budget = {}, int threads = 0);
 
-// The estimated rates at p, and for each a bound on its error: three standard errors of the
+// The estimated rates at p, and for each a bound on its error: four standard errors of the
 // sampled strata, and never more than their whole chance (the rate lies between the part
 // counted whole and that plus every sampled pattern's chance). Zero where all is counted.
 struct RateEstimate {
