@@ -158,6 +158,14 @@ TEST(CensusEstimate, AnEstimateOfFewLowWeightsAndFewSamplesStillKeepsWithinItsBo
         EXPECT_EQ(guess.bound[int(Outcome::Intact)], 0) << "the code words themselves are counted exactly";
         EXPECT_EQ(guess.bound[int(Outcome::Undetected)], 0);
         EXPECT_GT(guess.bound[int(Outcome::Corrected)], 0) << "a sampled estimate claims to be exact";
+        // The bound stands on each weight's own number of samples: every weight is either
+        // counted whole or drawn at least as often as asked.
+        for (int w = 0; w <= c.code.length; ++w) {
+            const std::uint64_t drawn = estimate->samples.at(std::size_t(w));
+            EXPECT_NE(estimate->whole.at(std::size_t(w)), drawn > 0) << "weight " << w;
+            if (drawn > 0)
+                EXPECT_GE(drawn, std::uint64_t(c.budget.samplesPerWeight)) << "weight " << w;
+        }
     }
 }
 
