@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -139,23 +138,18 @@ void BM_Census(benchmark::State& bench)
     bench.counters["received_words"] = censusWork(code);
 }
 
-// A font whose 35 dots are 35 classes: 2^35 received words, too many to wait for here. A part
-// is counted, and the whole projected from its pace.
+// A font whose 35 dots are 35 classes: 2^35 received words, counted whole on every core the
+// process may use.
 void BM_CensusEveryDotAClass(benchmark::State& bench)
 {
     CodeBook code;
     for (int digit = 0; digit < DigitCount; ++digit)
         for (int dot = 0; dot < GlyphDots; ++dot)
             code.words[std::size_t(digit)] |= CodeWord(((dot + 1) * (digit + 3) * 2654435761u >> 7) & 1) << dot;
-    constexpr double Part = 1.0 / 256;
-    double seconds = 0;
-    for (auto _ : bench) {
-        const auto begun = std::chrono::steady_clock::now();
-        takeDecodingCensus(code, [](double done) { return done < Part; });
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    }
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(takeDecodingCensus(code));
     bench.counters["received_words"] = censusWork(code);
-    bench.counters["projected_whole_s"] = seconds / Part;
+    bench.counters["cores"] = coreCount();
 }
 
 // The heap in use while a run goes on, read at each progress report, beyond what was in use
@@ -182,6 +176,6 @@ BENCHMARK(BM_NoiseAlone)->Name("Channel floor/noise alone")->Arg(10)->Arg(100)->
 BENCHMARK(BM_ThreeNumberFloor)->Name("Channel floor/three random numbers a word, distances, nearest")->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistancesAlone)->Name("Channel floor/10 XOR-popcounts alone")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Census)->Name("Channel/census of the program's font")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CensusEveryDotAClass)->Name("Channel/census, every dot a class, 1/256 of it")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CensusEveryDotAClass)->Name("Channel/census, every dot a class")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

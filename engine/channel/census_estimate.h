@@ -19,18 +19,18 @@ struct CensusEstimate {
     DecodingCensus counted;                  // by weight, where counted whole; intact and undetected everywhere
     std::array<std::array<double, GlyphDots + 1>, OutcomeCount> share{};    // of a sampled weight's patterns
     std::array<std::array<double, GlyphDots + 1>, OutcomeCount> variance{}; // of that share
-    int samplesPerWeight = 0;
+    std::array<std::uint64_t, GlyphDots + 1> samples{};                     // random patterns drawn of a sampled weight
 };
 
 struct EstimateBudget {
-    double lowWords = 6e7;          // received words the low weights' census may visit
-    int samplesPerWeight = 1 << 19; // random patterns of each other weight
+    double lowWords = 1.2e9;        // received words near the code words the low weights may reach
+    int samplesPerWeight = 1 << 19; // random patterns of each other weight (more for the first few)
 };
 
 // Nothing for a code too long.
 std::optional<CensusEstimate> estimateCensus(const CodeBook& code, const EstimateBudget& budget = {}, int threads = 0);
 
-// The estimated rates at p, and for each a bound on its error: three standard errors of the
+// The estimated rates at p, and for each a bound on its error: four standard errors of the
 // sampled strata, and never more than their whole chance (the rate lies between the part
 // counted whole and that plus every sampled pattern's chance). Zero where all is counted.
 struct RateEstimate {

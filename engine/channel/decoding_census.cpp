@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/channel/decoding_census.h"
 
-#include <emmintrin.h>
 #ifdef __linux__
 #include <sched.h>
 #endif
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <bit>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -20,19 +19,30 @@ namespace tochkomer {
 namespace {
 
 constexpr std::uint16_t AllTen = (1u << DigitCount) - 1;
-// Parts of about this many received words (a few milliseconds each), and at least this many
-// parts for each thread, so that the cores finish together and a stop is heard soon.
-constexpr double WordsPerPart = double(1 << 22);
-constexpr double PartsPerThread = 64;
-constexpr double TailWords = 1 << 18; // received words of the innermost classes, walked flat
+
+// A received word, as far as its decoding can still change, after the first classes' dots: for
+// each digit how much further it lies than the nearest, or Far once the dots still to come can
+// no longer make it nearest; and the sent digit's own distance, the error's weight so far. The
+// rest of its distances no longer matters, so received words that differ only there are walked
+// on as one. Five bits a digit: a distance beyond the nearest is at most half the dots.
+constexpr int FieldBits = 5;
+constexpr std::uint64_t Field = (1u << FieldBits) - 1;
+constexpr int Far = int(Field);
+constexpr int WeightShift = DigitCount * FieldBits;
+constexpr int Unreachable = 1 << 10; // further than any dot count
+constexpr std::size_t ShardsPerThread = 4;
+using Key = std::uint64_t;
+
+// The shard of `shards` that gathers a received word, by a hash apart from the tables' own.
+std::size_t shardOf(Key key, std::size_t shards)
+{
+    return std::size_t(((key * 0xC2B2AE3D27D4EB4FULL) >> 32) * shards >> 32);
+}
 
 struct DotClass {
     std::uint16_t column; // bit t: digit t's word has the dot lit
     int size;
 };
-
-using Bytes = std::array<std::uint8_t, 16>;
-using ByDistance = std::array<std::uint64_t, GlyphDots + 1>;
 
 std::vector<std::uint64_t> binomialRow(int n)
 {
@@ -54,7 +64,7 @@ std::vector<DotClass> dotClasses(const CodeBook& code)
     std::vector<DotClass> classes;
     for (const auto& [column, size] : sizes)
         classes.push_back({column, size});
-    // Large classes outermost: fewer calls, and the inner loops run over single dots.
+    // Large classes first: their many choices meet the fewest distinct words.
     std::stable_sort(classes.begin(), classes.end(), [](const DotClass& a, const DotClass& b) { return a.size > b.size; });
     return classes;
 }
@@ -64,196 +74,147 @@ bool decides(const DotClass& dots)
     return dots.column != 0 && dots.column != AllTen;
 }
 
-unsigned leastByte(__m128i bytes)
-{
-    __m128i least = _mm_min_epu8(bytes, _mm_srli_si128(bytes, 8));
-    least = _mm_min_epu8(least, _mm_srli_si128(least, 4));
-    least = _mm_min_epu8(least, _mm_srli_si128(least, 2));
-    least = _mm_min_epu8(least, _mm_srli_si128(least, 1));
-    return unsigned(_mm_cvtsi128_si32(least)) & 0xFF;
-}
+// The received words of one step, each kind once with its number of ways: open addressing,
+// sized for every word that may arrive, so that it is never more than half full.
+class Tally {
+public:
+    struct Slot {
+        Key key;
+        std::uint64_t ways;
+    };
+    static constexpr Key Empty = ~Key(0);
 
-__m128i load(const Bytes& bytes)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
-}
-
-// What the received words of one part came to, by each digit's distance.
-struct Tally {
-    std::array<ByDistance, DigitCount> tied{};      // by each digit's distance, the nearest tied
-    std::array<ByDistance, DigitCount> nearestOne{}; // the same, one digit nearest
-    ByDistance corrected{};                          // the one nearest digit, by its distance
-    // Received words that are a code word's own deciding part: with no further dot flipped they
-    // are intact or undetected, not what the rows above say. Signed corrections for that case.
-    std::array<std::array<std::int64_t, GlyphDots + 1>, OutcomeCount> exactlyAWord{};
-
-    void add(const Tally& other)
+    void clear(std::size_t arriving)
     {
-        for (int digit = 0; digit < DigitCount; ++digit)
-            for (std::size_t d = 0; d <= GlyphDots; ++d) {
-                tied[std::size_t(digit)][d] += other.tied[std::size_t(digit)][d];
-                nearestOne[std::size_t(digit)][d] += other.nearestOne[std::size_t(digit)][d];
-            }
-        for (std::size_t d = 0; d <= GlyphDots; ++d) {
-            corrected[d] += other.corrected[d];
-            for (int o = 0; o < OutcomeCount; ++o)
-                exactlyAWord[std::size_t(o)][d] += other.exactlyAWord[std::size_t(o)][d];
-        }
+        std::size_t size = 16;
+        while (size < 2 * arriving)
+            size *= 2;
+        slots_.assign(size, Slot{Empty, 0});
     }
+
+    void add(Key key, std::uint64_t ways)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+        while (slots_[at].key != key && slots_[at].key != Empty)
+            at = (at + 1) & mask;
+        slots_[at].key = key;
+        slots_[at].ways += ways;
+    }
+
+    const std::vector<Slot>& slots() const { return slots_; }
+
+private:
+    std::vector<Slot> slots_;
 };
 
-// A part: the first classes' lit dots chosen, the rest to be walked.
-struct Part {
-    std::uint64_t multiplicity;
-    Bytes distance;
-};
+using ByWeight = std::array<std::uint64_t, GlyphDots + 1>;
 
 } // namespace
 
-// A received word's ten distances lie in the bytes of one vector (the six spare bytes far above
-// any distance). They start from all deciding dots unlit, where each distance is the dots that
-// word has lit, and each dot lit in a class moves every distance by one: nearer to the words
-// that have it lit, further from the others.
+// The census is ten walks, one for each sent digit: each tallies its digit's error patterns by
+// weight and outcome over the deciding dots, class by class, on every core at once. A walk is
+// a part: a stopped count keeps the walks it has finished.
 struct CensusCount::Work {
     bool valid = false;
     int length = 0;
     int highest = 0;
     int still = 0; // dots no word tells apart
+    int deciding = 0;
+    std::array<CodeWord, DigitCount> words{};
     std::vector<DotClass> classes;
     std::vector<std::vector<std::uint64_t>> binomials;
-    std::vector<Bytes> steps;    // one lit dot's move of each distance, by class
-    std::vector<Bytes> litAfter; // from this class on, the dots each word has lit: how far it may yet come nearer
-    std::size_t depth = 0;       // classes chosen by the parts
-    // The last classes' lit dots, every choice of them at once: each a move of the distances
-    // and its number of ways, walked as one flat loop.
-    std::size_t tail = 0;
-    std::vector<Bytes> tailMoves;
-    std::vector<std::uint64_t> tailWays;
-    std::vector<Part> parts;
-    std::vector<char> partDone;
-    std::atomic<std::size_t> partsDone{0};
-    std::mutex mutex; // guards `total` and `partDone`
-    Tally total;
+    // After each class: the dots still to come, the ways to choose j of them, and for each
+    // two digits the dots to come where their words differ.
+    std::vector<int> remainingAfter;
+    std::vector<std::vector<std::uint64_t>> remainingWays;
+    std::vector<std::array<std::array<int, DigitCount>, DigitCount>> apartAfter;
+    std::array<std::array<ByWeight, OutcomeCount>, DigitCount> parts{};
+    std::array<bool, DigitCount> partDone{};
+    std::atomic<int> partsDone{0};
 
-    bool capped() const { return highest < length; }
-
-    // Whether every received word below this node lies further than `highest` from every word.
-    bool beyondReach(std::size_t next, __m128i distance) const
+    // The received words one class further on from those in `now`, each sent to the shard
+    // that will gather it; those whose outcome no longer depends on the dots to come are
+    // tallied in `found` at once.
+    void expand(const Tally& now, int sent, std::size_t c, std::vector<std::vector<Tally::Slot>>& shards,
+                std::array<ByWeight, OutcomeCount>& found) const
     {
-        return int(leastByte(_mm_subs_epu8(distance, load(litAfter[next])))) > highest;
-    }
-
-    void split(std::size_t next, std::uint64_t multiplicity, __m128i distance)
-    {
-        if (capped() && beyondReach(next, distance))
-            return;
-        if (next == depth) {
-            Part part{multiplicity, {}};
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(part.distance.data()), distance);
-            parts.push_back(part);
-            return;
-        }
-        for (int lit = 0; lit <= classes[next].size; ++lit) {
-            split(next + 1, multiplicity * binomials[next][std::size_t(lit)], distance);
-            distance = _mm_add_epi8(distance, load(steps[next]));
-        }
-    }
-};
-
-namespace {
-
-// One thread's walk through its parts.
-template <bool Capped>
-class Walker {
-public:
-    explicit Walker(const CensusCount::Work& work) : work_(work) {}
-
-    const Tally& count(const Part& part)
-    {
-        tally_ = Tally{};
-        visit(work_.depth, part.multiplicity, load(part.distance));
-        return tally_;
-    }
-
-private:
-    void visit(std::size_t next, std::uint64_t multiplicity, __m128i distance)
-    {
-        if constexpr (Capped)
-            if (work_.beyondReach(next, distance))
-                return;
-        if (next == work_.tail) {
-            const std::size_t moves = work_.tailMoves.size();
-            for (std::size_t k = 0; k < moves; ++k)
-                leaf(multiplicity * work_.tailWays[k], _mm_add_epi8(distance, load(work_.tailMoves[k])));
-            return;
-        }
-        const int size = work_.classes[next].size;
-        const __m128i step = load(work_.steps[next]);
-        const std::uint64_t* ways = work_.binomials[next].data();
-        for (int lit = 0; lit <= size; ++lit) {
-            visit(next + 1, multiplicity * ways[lit], distance);
-            distance = _mm_add_epi8(distance, step);
-        }
-    }
-
-    void leaf(std::uint64_t multiplicity, __m128i distance)
-    {
-        const unsigned nearest = leastByte(distance);
-        const unsigned at = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(distance, _mm_set1_epi8(char(nearest)))));
-        const bool tie = (at & (at - 1)) != 0;
-        alignas(16) std::uint8_t d[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(d), distance);
-        // One row per digit, so that two digits at the same distance never wait on each other.
-        // A whole count needs no rows for the words with one nearest digit: they are all the
-        // words at each distance but the tied ones.
-        if (tie || Capped) {
-            auto& rows = tie ? tally_.tied : tally_.nearestOne;
+        const DotClass& dots = classes[c];
+        const std::uint64_t* ways = binomials[c].data();
+        const auto& apart = apartAfter[c];
+        const bool sentLit = dots.column >> sent & 1;
+        const int remaining = remainingAfter[c];
+        for (const Tally::Slot& slot : now.slots()) {
+            if (slot.key == Tally::Empty)
+                continue;
+            int behind[DigitCount];
             for (int digit = 0; digit < DigitCount; ++digit)
-                rows[std::size_t(digit)][d[digit]] += multiplicity;
+                behind[digit] = int(slot.key >> (FieldBits * digit) & Field);
+            const int weight = int(slot.key >> WeightShift);
+            for (int lit = 0; lit <= dots.size; ++lit) {
+                // `lit` of the class's dots received lit: the words with them lit lie
+                // size - lit further, the others lit further.
+                const int newWeight = weight + (sentLit ? dots.size - lit : lit);
+                if (newWeight > highest)
+                    continue;
+                int gap[DigitCount];
+                int nearest = Unreachable;
+                for (int digit = 0; digit < DigitCount; ++digit) {
+                    gap[digit] = behind[digit] == Far ? Unreachable
+                                                      : behind[digit] + ((dots.column >> digit & 1) ? dots.size - lit : lit);
+                    nearest = std::min(nearest, gap[digit]);
+                }
+                for (int& g : gap)
+                    g -= nearest;
+                // A digit further from another than the dots still to come that tell the two
+                // apart can never be nearest; nor, in a count of the low weights, one already
+                // further than the sent word may ever be.
+                const int furthest = behind[sent] != Far ? highest - newWeight + gap[sent] : Unreachable;
+                Key key = Key(newWeight) << WeightShift;
+                int kept = 0;
+                int last = 0;
+                for (int t = 0; t < DigitCount; ++t) {
+                    bool far = gap[t] > remaining || gap[t] > furthest;
+                    for (int u = 0; u < DigitCount && !far; ++u)
+                        far = gap[t] - gap[u] > apart[std::size_t(t)][std::size_t(u)];
+                    if (!far) {
+                        ++kept;
+                        last = t;
+                    }
+                    key |= Key(far ? Far : gap[t]) << (FieldBits * t);
+                }
+                const std::uint64_t many = slot.ways * ways[lit];
+                if (kept == 1) {
+                    // One digit left to be nearest: whatever comes, it is decoded, and the
+                    // dots to come add to the error's weight as a binomial.
+                    const auto outcome = std::size_t(last == sent ? Outcome::Corrected : Outcome::Miscorrected);
+                    for (int j = 0; j <= remaining && newWeight + j <= highest; ++j)
+                        found[outcome][std::size_t(newWeight + j)] += many * remainingWays[c][std::size_t(j)];
+                    continue;
+                }
+                shards[shardOf(key, shards.size())].push_back({key, many});
+            }
         }
-        if (!tie)
-            tally_.corrected[nearest] += multiplicity;
-        if (nearest == 0)
-            exactlyWord(multiplicity, d, tie ? -1 : std::countr_zero(at));
     }
 
-    void exactlyWord(std::uint64_t multiplicity, const std::uint8_t* distance, int nearestDigit)
+    // What the finished walk's received words came to, for its sent digit.
+    static void tally(const Tally& last, int sent, std::array<ByWeight, OutcomeCount>& found)
     {
-        for (int sent = 0; sent < DigitCount; ++sent) {
-            const int was = nearestDigit < 0 ? int(Outcome::Tie)
-                                             : (sent == nearestDigit ? int(Outcome::Corrected) : int(Outcome::Miscorrected));
-            const int is = distance[sent] == 0 ? int(Outcome::Intact) : int(Outcome::Undetected);
-            tally_.exactlyAWord[std::size_t(was)][distance[sent]] -= std::int64_t(multiplicity);
-            tally_.exactlyAWord[std::size_t(is)][distance[sent]] += std::int64_t(multiplicity);
+        for (const Tally::Slot& slot : last.slots()) {
+            if (slot.key == Tally::Empty)
+                continue;
+            int nearest = 0;
+            bool sentNearest = false;
+            for (int digit = 0; digit < DigitCount; ++digit)
+                if ((slot.key >> (FieldBits * digit) & Field) == 0) {
+                    ++nearest;
+                    sentNearest |= digit == sent;
+                }
+            const Outcome outcome = nearest > 1 ? Outcome::Tie : sentNearest ? Outcome::Corrected : Outcome::Miscorrected;
+            found[std::size_t(outcome)][std::size_t(slot.key >> WeightShift)] += slot.ways;
         }
     }
-
-    const CensusCount::Work& work_;
-    Tally tally_;
 };
-
-template <bool Capped>
-void walkParts(CensusCount::Work& work, const std::vector<std::size_t>& pending, std::atomic<std::size_t>& next,
-               std::atomic<bool>& stop, const std::function<bool()>& report)
-{
-    Walker<Capped> walker(work);
-    while (!stop.load(std::memory_order_relaxed)) {
-        const std::size_t k = next.fetch_add(1);
-        if (k >= pending.size())
-            return;
-        const Tally& tally = walker.count(work.parts[pending[k]]);
-        {
-            const std::lock_guard lock(work.mutex);
-            work.total.add(tally);
-            work.partDone[pending[k]] = 1;
-        }
-        ++work.partsDone;
-        if (report && !report())
-            stop = true;
-    }
-}
-
-} // namespace
 
 CensusCount::CensusCount(const CodeBook& code, int highestWeight) : work_(std::make_unique<Work>())
 {
@@ -263,9 +224,7 @@ CensusCount::CensusCount(const CodeBook& code, int highestWeight) : work_(std::m
     work.valid = true;
     work.length = code.length;
     work.highest = std::clamp(highestWeight, 0, code.length);
-    Bytes start;
-    start.fill(0xFF);
-    std::fill_n(start.begin(), DigitCount, std::uint8_t(0));
+    work.words = code.words;
     for (const DotClass& dots : dotClasses(code)) {
         if (!decides(dots)) {
             work.still += dots.size;
@@ -273,69 +232,23 @@ CensusCount::CensusCount(const CodeBook& code, int highestWeight) : work_(std::m
         }
         work.classes.push_back(dots);
         work.binomials.push_back(binomialRow(dots.size));
-        Bytes step{};
-        for (int digit = 0; digit < DigitCount; ++digit) {
-            const bool lit = dots.column >> digit & 1;
-            step[std::size_t(digit)] = lit ? 0xFF : 1;
-            if (lit)
-                start[std::size_t(digit)] += std::uint8_t(dots.size);
-        }
-        work.steps.push_back(step);
+        work.deciding += dots.size;
     }
-    work.litAfter.assign(work.classes.size() + 1, Bytes{});
-    for (std::size_t c = work.classes.size(); c-- > 0;) {
-        work.litAfter[c] = work.litAfter[c + 1];
-        for (int digit = 0; digit < DigitCount; ++digit)
-            if (work.classes[c].column >> digit & 1)
-                work.litAfter[c][std::size_t(digit)] += std::uint8_t(work.classes[c].size);
+    int remaining = work.deciding;
+    std::array<std::array<int, DigitCount>, DigitCount> apart{};
+    for (const DotClass& dots : work.classes)
+        for (int t = 0; t < DigitCount; ++t)
+            for (int u = 0; u < DigitCount; ++u)
+                apart[std::size_t(t)][std::size_t(u)] += ((dots.column >> t ^ dots.column >> u) & 1) * dots.size;
+    for (const DotClass& dots : work.classes) {
+        remaining -= dots.size;
+        for (int t = 0; t < DigitCount; ++t)
+            for (int u = 0; u < DigitCount; ++u)
+                apart[std::size_t(t)][std::size_t(u)] -= ((dots.column >> t ^ dots.column >> u) & 1) * dots.size;
+        work.remainingAfter.push_back(remaining);
+        work.remainingWays.push_back(binomialRow(remaining));
+        work.apartAfter.push_back(apart);
     }
-    const double wantedParts =
-        std::max(PartsPerThread * coreCount(), censusWork(code) / WordsPerPart);
-    double parts = 1;
-    while (work.depth < work.classes.size() && parts < wantedParts)
-        parts *= work.classes[work.depth++].size + 1;
-    work.tail = work.classes.size();
-    double tailWords = 1;
-    // A count of the low weights prunes as it goes, and so walks every class.
-    while (!work.capped() && work.tail > work.depth && tailWords * (work.classes[work.tail - 1].size + 1) <= TailWords)
-        tailWords *= work.classes[--work.tail].size + 1;
-    work.tailMoves = {Bytes{}};
-    work.tailWays = {1};
-    for (std::size_t c = work.tail; c < work.classes.size(); ++c) {
-        std::vector<Bytes> moves;
-        std::vector<std::uint64_t> ways;
-        for (std::size_t k = 0; k < work.tailMoves.size(); ++k) {
-            Bytes move = work.tailMoves[k];
-            for (int lit = 0; lit <= work.classes[c].size; ++lit) {
-                moves.push_back(move);
-                ways.push_back(work.tailWays[k] * work.binomials[c][std::size_t(lit)]);
-                for (std::size_t lane = 0; lane < move.size(); ++lane)
-                    move[lane] = std::uint8_t(move[lane] + work.steps[c][lane]);
-            }
-        }
-        work.tailMoves = std::move(moves);
-        work.tailWays = std::move(ways);
-    }
-    // Different choices of dots often move the distances alike: each move is walked once, with
-    // all its ways, and each part's distances too. For a font whose every dot is a class of its
-    // own that halves the words walked or better.
-    std::map<Bytes, std::uint64_t> tail;
-    for (std::size_t k = 0; k < work.tailMoves.size(); ++k)
-        tail[work.tailMoves[k]] += work.tailWays[k];
-    work.tailMoves.clear();
-    work.tailWays.clear();
-    for (const auto& [move, ways] : tail) {
-        work.tailMoves.push_back(move);
-        work.tailWays.push_back(ways);
-    }
-    work.split(0, 1, load(start));
-    std::map<Bytes, std::uint64_t> alike;
-    for (const Part& part : work.parts)
-        alike[part.distance] += part.multiplicity;
-    work.parts.clear();
-    for (const auto& [distance, multiplicity] : alike)
-        work.parts.push_back({multiplicity, distance});
-    work.partDone.assign(work.parts.size(), 0);
 }
 
 CensusCount::~CensusCount() = default;
@@ -347,23 +260,78 @@ bool CensusCount::run(const std::function<bool(double)>& progress, int threads)
         return false;
     if (threads <= 0)
         threads = coreCount();
-    std::vector<std::size_t> pending;
-    for (std::size_t k = 0; k < work.parts.size(); ++k)
-        if (!work.partDone[k])
-            pending.push_back(k);
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stop{false};
-    const auto walk = [&](const std::function<bool()>& report) {
-        if (work.capped())
-            walkParts<true>(work, pending, next, stop, report);
-        else
-            walkParts<false>(work, pending, next, stop, report);
+    std::vector<int> pending;
+    for (int sent = 0; sent < DigitCount; ++sent)
+        if (!work.partDone[std::size_t(sent)])
+            pending.push_back(sent);
+    if (pending.empty())
+        return true;
+    // The received words lie in shards, several a thread; a thread takes a shard at a time,
+    // moves its words on a class and hands each moved word to the shard that gathers it, which
+    // merges those alike. The threads go class by class in step, and a thread held up holds
+    // up no more than its shard.
+    const std::size_t shards = std::size_t(threads) * ShardsPerThread;
+    std::vector<Tally> now(shards), next(shards);
+    std::vector<std::vector<std::vector<Tally::Slot>>> moved(shards, std::vector<std::vector<Tally::Slot>>(shards));
+    std::vector<std::array<ByWeight, OutcomeCount>> found{std::size_t(threads)};
+    std::atomic<std::size_t> taken{0}; // shards taken in this step
+    const auto nextStep = [&taken]() noexcept { taken = 0; };
+    std::barrier step{std::ptrdiff_t(threads), nextStep};
+    std::size_t walking = 0; // of `pending`
+    bool stop = false;       // set by the calling thread alone, between two steps
+    const auto begin = [&] {
+        for (Tally& tally : now)
+            tally.clear(1);
+        now[shardOf(0, shards)].add(0, 1); // nothing received lit yet: every digit as near, no dot flipped
     };
+    const auto walk = [&](std::size_t me) {
+        while (true) {
+            const int sent = pending[walking];
+            found[me] = {};
+            for (std::size_t c = 0; c < work.classes.size(); ++c) {
+                for (std::size_t k; (k = taken++) < shards;) {
+                    for (auto& words : moved[k])
+                        words.clear();
+                    work.expand(now[k], sent, c, moved[k], found[me]);
+                }
+                step.arrive_and_wait();
+                for (std::size_t k; (k = taken++) < shards;) {
+                    std::size_t arriving = 0;
+                    for (std::size_t from = 0; from < shards; ++from)
+                        arriving += moved[from][k].size();
+                    next[k].clear(arriving);
+                    for (std::size_t from = 0; from < shards; ++from)
+                        for (const Tally::Slot& slot : moved[from][k])
+                            next[k].add(slot.key, slot.ways);
+                    std::swap(now[k], next[k]);
+                }
+                step.arrive_and_wait();
+            }
+            for (std::size_t k; (k = taken++) < shards;)
+                Work::tally(now[k], sent, found[me]);
+            step.arrive_and_wait();
+            if (me == 0) {
+                auto& part = work.parts[std::size_t(sent)];
+                for (const auto& shard : found)
+                    for (int o = 0; o < OutcomeCount; ++o)
+                        for (std::size_t w = 0; w <= GlyphDots; ++w)
+                            part[std::size_t(o)][w] += shard[std::size_t(o)][w];
+                work.partDone[std::size_t(sent)] = true;
+                ++work.partsDone;
+                stop = (progress && !progress(done())) || ++walking == pending.size();
+                if (!stop)
+                    begin();
+            }
+            step.arrive_and_wait();
+            if (stop)
+                return;
+        }
+    };
+    begin();
     std::vector<std::thread> helpers;
-    const int helping = int(std::min<std::size_t>(std::size_t(threads - 1), pending.size()));
-    for (int t = 0; t < helping; ++t)
-        helpers.emplace_back(walk, std::function<bool()>{});
-    walk(progress ? std::function<bool()>([&] { return progress(done()); }) : std::function<bool()>{});
+    for (std::size_t t = 1; t < std::size_t(threads); ++t)
+        helpers.emplace_back(walk, t);
+    walk(0);
     for (std::thread& helper : helpers)
         helper.join();
     return finished();
@@ -371,12 +339,12 @@ bool CensusCount::run(const std::function<bool(double)>& progress, int threads)
 
 double CensusCount::done() const
 {
-    return work_->parts.empty() ? 1 : double(work_->partsDone.load()) / double(work_->parts.size());
+    return double(work_->partsDone.load()) / DigitCount;
 }
 
 bool CensusCount::finished() const
 {
-    return work_->valid && work_->partsDone.load() == work_->parts.size();
+    return work_->valid && work_->partsDone.load() == DigitCount;
 }
 
 std::optional<DecodingCensus> CensusCount::census() const
@@ -384,37 +352,39 @@ std::optional<DecodingCensus> CensusCount::census() const
     if (!finished())
         return std::nullopt;
     const Work& work = *work_;
-    const Tally& total = work.total;
-    // Outcomes as if no dot outside the deciding classes flipped; summed over the sent digits,
-    // by each digit's own distance.
-    std::array<ByDistance, OutcomeCount> structural{};
-    int deciding = 0;
-    for (const DotClass& dots : work.classes)
-        deciding += dots.size;
-    const std::vector<std::uint64_t> around = binomialRow(deciding); // received words at each distance from a word
-    for (std::size_t w = 0; w <= GlyphDots; ++w) {
-        for (int digit = 0; digit < DigitCount; ++digit) {
-            structural[int(Outcome::Tie)][w] += total.tied[std::size_t(digit)][w];
-            structural[int(Outcome::Miscorrected)][w] += total.nearestOne[std::size_t(digit)][w];
-        }
-        if (!work.capped() && w <= std::size_t(deciding))
-            structural[int(Outcome::Miscorrected)][w] = DigitCount * around[w] - structural[int(Outcome::Tie)][w];
-        // The nearest digit itself was counted among the others.
-        structural[int(Outcome::Miscorrected)][w] -= total.corrected[w];
-        structural[int(Outcome::Corrected)][w] += total.corrected[w];
-    }
+    // Outcomes over the deciding dots, as if no received word were a code word.
+    std::array<ByWeight, OutcomeCount> deciding{};
+    for (const auto& part : work.parts)
+        for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+            for (std::size_t w = 0; w <= GlyphDots; ++w)
+                deciding[std::size_t(outcome)][w] += part[std::size_t(outcome)][w];
     DecodingCensus census;
     census.length = work.length;
+    const int top = std::min(census.length, work.highest);
     // Each still dot flipped adds one to every distance: t of them in C(still, t) ways.
     const std::vector<std::uint64_t> ways = binomialRow(work.still);
     for (int outcome = 0; outcome < OutcomeCount; ++outcome)
-        for (int w = 0; w <= std::min(census.length, work.highest); ++w) {
-            std::uint64_t count = 0;
+        for (int w = 0; w <= top; ++w)
             for (int t = 0; t <= std::min(w, work.still); ++t)
-                count += ways[std::size_t(t)] * structural[std::size_t(outcome)][std::size_t(w - t)];
-            census.patterns[std::size_t(outcome)][std::size_t(w)] =
-                count + std::uint64_t(total.exactlyAWord[std::size_t(outcome)][std::size_t(w)]);
+                census.patterns[std::size_t(outcome)][std::size_t(w)] +=
+                    ways[std::size_t(t)] * deciding[std::size_t(outcome)][std::size_t(w - t)];
+    // A received word that is a code word itself is intact or undetected, not what its
+    // distances alone made of it.
+    for (int word = 0; word < DigitCount; ++word) {
+        const CodeWord received = work.words[std::size_t(word)];
+        if (std::find(work.words.begin(), work.words.begin() + word, received) != work.words.begin() + word)
+            continue; // the same word, met already
+        const auto alike = std::count(work.words.begin(), work.words.end(), received);
+        for (int sent = 0; sent < DigitCount; ++sent) {
+            const int w = std::popcount(received ^ work.words[std::size_t(sent)]);
+            if (w > top)
+                continue;
+            const Outcome was = alike > 1 ? Outcome::Tie : sent == word ? Outcome::Corrected : Outcome::Miscorrected;
+            const Outcome is = w == 0 ? Outcome::Intact : Outcome::Undetected;
+            --census.patterns[std::size_t(was)][std::size_t(w)];
+            ++census.patterns[std::size_t(is)][std::size_t(w)];
         }
+    }
     return census;
 }
 

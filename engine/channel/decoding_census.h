@@ -20,19 +20,21 @@ struct DecodingCensus {
     std::array<std::array<std::uint64_t, GlyphDots + 1>, OutcomeCount> patterns{};
 };
 
-// Counts every received word once, class by class: dots that all ten words treat alike (the
-// same column of bits) fare alike, so a received word is known by how many dots of each class
-// it has lit, and its distances to the ten words give the outcome for every sent digit at
-// once. Dots that no word tells apart (lit in all or none) only add to every distance, and are
-// counted by a binomial. The work is the product over the other classes of (size + 1): about
-// 3.5e7 received words for the program's font, 2^35 when every dot is a class of its own.
+// Counts, for each sent digit, its error patterns by weight and outcome: the received words
+// are walked class by class of dots (dots that all ten words treat alike fare alike, so a
+// class is known by how many of its dots arrived lit), and a received word is kept only as far
+// as its decoding can still change: how much further each digit lies than the nearest, a digit
+// dropped once the dots still to come cannot bring it level, and the error's weight. Received
+// words alike in that are walked on as one, which for a font whose every dot is a class of its
+// own turns 2^35 received words into about 10^8 steps. Dots that no word tells apart (lit in
+// all or none) only add to every distance, and are counted by a binomial.
 //
-// The received words are dealt out in parts to every core. A count that is stopped keeps the
-// parts it has finished, and goes on from there when run again.
+// Each sent digit's walk is a part, taken on every core at once. A count that is stopped keeps
+// the parts it has finished, and goes on from there when run again.
 class CensusCount {
 public:
     // `highestWeight` below the code's length counts only the patterns of up to that many
-    // flipped dots, and visits only the received words that near to some code word: the
+    // flipped dots, and walks only the received words that near to the sent word: the
     // patterns of greater weight are then left at zero.
     explicit CensusCount(const CodeBook& code, int highestWeight = GlyphDots);
     ~CensusCount();
@@ -40,8 +42,7 @@ public:
     CensusCount& operator=(const CensusCount&) = delete;
 
     // Counts on `threads` threads (0: one per core, `coreCount`) until done, or until `progress`, which
-    // hears the share done after each part the calling thread counts, returns false; true when
-    // done. The parts begun are finished first: a few milliseconds.
+    // hears the share done after each part, returns false; true when done.
     bool run(const std::function<bool(double done)>& progress = {}, int threads = 0);
     double done() const;
     bool finished() const;
@@ -64,7 +65,9 @@ int coreCount();
 // The sizes of the code's classes of dots, those no word tells apart among them.
 std::vector<int> dotClassSizes(const CodeBook& code);
 
-// The number of received words the census visits for this code.
+// The number of received words the census tells apart for this code: the product over the
+// deciding classes of (size + 1), how long a font takes to count, from 3.5e7 for the program's
+// font to 2^35.
 double censusWork(const CodeBook& code);
 
 // The probability of each outcome when every dot flips on its own with probability p, from 0

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
 
 namespace tochkomer {
 namespace {
@@ -120,10 +121,21 @@ Miss compare(const CodeBook& code, const EstimateBudget& budget)
 
 TEST(CensusEstimate, LiesWithinItsBoundOfTheExactRatesAndTheBoundIsBelowOnePerCent)
 {
-    // Fonts small enough to count whole, estimated as a font that is not would be.
-    for (int flips : {0, 3, 9}) {
-        SCOPED_TRACE(testing::Message() << flips << " dots flipped");
-        const Miss miss = compare(editedFont(flips), {});
+    // Fonts small enough to count whole, estimated as a font that is not would be; and a font
+    // whose every dot is a class, where wrong decodings at a small p come from weights too
+    // many to count in a second.
+    const struct {
+        std::string name;
+        CodeBook code;
+    } cases[] = {
+        {"the program's font", editedFont(0)},
+        {"3 dots flipped", editedFont(3)},
+        {"9 dots flipped", editedFont(9)},
+        {"every dot a class of its own", spreadCode(GlyphDots)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Miss miss = compare(c.code, {});
         EXPECT_LT(miss.worstRelative, 0.01) << "the bound is too wide for the figures shown";
     }
 }
@@ -146,6 +158,14 @@ TEST(CensusEstimate, AnEstimateOfFewLowWeightsAndFewSamplesStillKeepsWithinItsBo
         EXPECT_EQ(guess.bound[int(Outcome::Intact)], 0) << "the code words themselves are counted exactly";
         EXPECT_EQ(guess.bound[int(Outcome::Undetected)], 0);
         EXPECT_GT(guess.bound[int(Outcome::Corrected)], 0) << "a sampled estimate claims to be exact";
+        // The bound stands on each weight's own number of samples: every weight is either
+        // counted whole or drawn at least as often as asked.
+        for (int w = 0; w <= c.code.length; ++w) {
+            const std::uint64_t drawn = estimate->samples.at(std::size_t(w));
+            EXPECT_NE(estimate->whole.at(std::size_t(w)), drawn > 0) << "weight " << w;
+            if (drawn > 0)
+                EXPECT_GE(drawn, std::uint64_t(c.budget.samplesPerWeight)) << "weight " << w;
+        }
     }
 }
 

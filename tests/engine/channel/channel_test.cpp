@@ -4,9 +4,11 @@
 #include "engine/channel/channel_experiment.h"
 #include "engine/channel/channel_report.h"
 #include "engine/channel/decoding_census.h"
+#include "engine/common/random_source.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -77,6 +79,60 @@ TEST(DecodingCensus, CountsEveryErrorPatternOfSmallCodesAsBruteForceDoes)
             EXPECT_NEAR(sum, 1, 1e-12) << "p = " << p;
             EXPECT_NEAR(rates[int(Outcome::Intact)], std::pow(1 - p, code.length), 1e-15) << "p = " << p;
         }
+    }
+}
+
+// Ten words of `length` dots drawn from `seed`, and then shaped: the dots in runs of `run`
+// that all ten words treat alike (classes of many dots), and the first `copies` words made
+// copies of the next, or within `near` dots of it (a digit whose every error leaves it nearest
+// to one other, and one that another digit's error reaches at once).
+CodeBook shapedCode(int length, std::uint64_t seed, int run, int copies, int near)
+{
+    CodeBook code;
+    code.length = length;
+    RandomSource random(seed);
+    for (int dot = 0; dot < length; dot += run) {
+        const std::uint32_t column = random.below(1u << DigitCount);
+        for (int digit = 0; digit < DigitCount; ++digit)
+            for (int d = dot; d < std::min(length, dot + run); ++d)
+                code.words[std::size_t(digit)] |= CodeWord(column >> digit & 1) << d;
+    }
+    for (int digit = 0; digit < copies; ++digit)
+        code.words[std::size_t(digit)] = code.words[std::size_t(digit) + 1];
+    if (near > 0) {
+        code.words[DigitCount - 1] = code.words[DigitCount - 2];
+        for (int k = 0; k < near; ++k)
+            code.words[DigitCount - 1] ^= CodeWord(1) << (k * 5 % length);
+    }
+    return code;
+}
+
+TEST(DecodingCensus, CountsCodesOfEveryShapeAsBruteForceDoes)
+{
+    // Codes small enough to try every error pattern, each shaped to walk a way of its own:
+    // digits left behind early or late, classes of one dot or of many, words repeated or
+    // close, every dot deciding or few.
+    const struct {
+        const char* shape;
+        CodeBook code;
+    } cases[] = {
+        {"every dot a class of its own", shapedCode(16, 1, 1, 0, 0)},
+        {"random, 18 dots", shapedCode(18, 2, 1, 0, 0)},
+        {"classes of three dots", shapedCode(18, 3, 3, 0, 0)},
+        {"classes of six dots", shapedCode(18, 4, 6, 0, 0)},
+        {"one class of every dot", shapedCode(12, 5, 12, 0, 0)},
+        {"two words repeated", shapedCode(16, 6, 1, 2, 0)},
+        {"a word a dot from another", shapedCode(16, 7, 1, 0, 1)},
+        {"a word two dots from another", shapedCode(16, 8, 2, 0, 2)},
+        {"one dot", shapedCode(1, 9, 1, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const auto census = takeDecodingCensus(c.code);
+        ASSERT_TRUE(census);
+        const DecodingCensus expected = bruteForce(c.code);
+        for (int outcome = 0; outcome < OutcomeCount; ++outcome)
+            EXPECT_EQ(census->patterns[std::size_t(outcome)], expected.patterns[std::size_t(outcome)]) << "outcome " << outcome;
     }
 }
 
