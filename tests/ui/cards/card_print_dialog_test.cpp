@@ -3,6 +3,7 @@
 #include "support/alt_keys.h"
 #include "support/code_lab_fixture.h"
 #include "support/file_dialog_answerer.h"
+#include "support/message_box_answerer.h"
 
 #include "desktop/live_label.h"
 #include "engine/tasks/exercise.h"
@@ -17,6 +18,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QRegularExpressionMatch>
 #include <QDir>
 #include <QFile>
@@ -301,6 +303,107 @@ TEST_F(Cards, TheSaveButtonWritesTheChosenFileAndEscapeStopsTheWriting)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.writing());
     EXPECT_FALSE(QFile::exists(stopped)) << "closed while writing, and the cards were written all the same";
+}
+
+// The dialog opens on the variant it was asked for, for a training with the key, thirty cards;
+// each choice tells what it does, the print button says why it cannot be used, and the offered
+// file name tells one set from another: its variants, exam ones with their letter, and a set
+// without the key says so, so that it does not overwrite the set with it.
+TEST_F(Cards, TheDialogsChoicesAndTheFileNameTheyOffer)
+{
+    QTemporaryDir folder;
+    CardPrintDialog dialog(17);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Печать карточек"));
+    auto& first = part<QSpinBox>(dialog, "FirstCardVariant");
+    auto& count = part<QSpinBox>(dialog, "CardCount");
+    EXPECT_EQ(first.value(), 17);
+    EXPECT_EQ(first.minimum(), FirstVariant);
+    EXPECT_EQ(first.maximum(), LastVariant);
+    EXPECT_EQ(count.value(), 30);
+    EXPECT_EQ(count.minimum(), 1) << "a set of no cards";
+    EXPECT_TRUE(part<QAbstractButton>(dialog, "TrainingCards").isChecked());
+    EXPECT_FALSE(part<QAbstractButton>(dialog, "ExamCards").isChecked());
+    EXPECT_TRUE(part<QAbstractButton>(dialog, "WithKey").isChecked());
+    EXPECT_TRUE(part<QPushButton>(dialog, "SavePdf").isDefault()) << "Enter must save the cards";
+    for (const char* choice : {"TrainingCards", "ExamCards", "MoodleBank"})
+        EXPECT_FALSE(part<QWidget>(dialog, choice).toolTip().isEmpty()) << choice << " does not say what it does";
+    auto& print = part<QPushButton>(dialog, "Print");
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_FALSE(print.isEnabled()) << "the print button opens a dialog with no printer to choose";
+        EXPECT_EQ(print.toolTip(), QStringLiteral("В системе не найдено ни одного принтера"));
+    } else {
+        EXPECT_TRUE(print.isEnabled()) << "the system has a printer";
+    }
+
+    // The first file remembers its folder; the next ones are offered there, named by the set.
+    count.setValue(3);
+    dialog.startPdf(folder.filePath(QStringLiteral("первые.pdf")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    struct Case {
+        int first, count;
+        bool exam, withKey;
+        const char* name;
+        int pages;
+    };
+    for (const Case c : {Case{17, 3, false, true, "карточки 17–19.pdf", 3 + 1}, Case{17, 3, true, false, "карточки К17–К19 без ответов.pdf", 3},
+                         Case{LastVariant - 1, 5, false, true, "карточки 99998–99999.pdf", 2 + 1}}) {
+        SCOPED_TRACE(c.name);
+        first.setValue(c.first);
+        count.setValue(c.count);
+        part<QAbstractButton>(dialog, c.exam ? "ExamCards" : "TrainingCards").setChecked(true);
+        part<QAbstractButton>(dialog, "WithKey").setChecked(c.withKey);
+        {
+            testing::FileDialogAnswerer offered{testing::FileDialogAnswerer::AcceptOffered{}};
+            QTest::mouseClick(&part<QPushButton>(dialog, "SavePdf"), Qt::LeftButton);
+            ASSERT_EQ(offered.shown, 1);
+            EXPECT_EQ(QDir(offered.openedIn), QDir(folder.path())) << "not offered where the last cards went";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+        QFile saved(folder.filePath(QString::fromUtf8(c.name)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "no such file in " << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
+        EXPECT_EQ(pdfPages(saved.readAll()), c.pages);
+    }
+}
+
+// While cards are written only "Остановить" can be used, and has the focus; then every choice
+// comes back, "Закрыть" focused. A file that cannot be written is named, with the reason, and
+// the status says the cards are not saved.
+TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
+{
+    QTemporaryDir folder;
+    CardPrintDialog dialog(1);
+    dialog.show();
+    part<QSpinBox>(dialog, "CardCount").setValue(300);
+    dialog.startPdf(folder.filePath(QStringLiteral("много.pdf")));
+    const std::initializer_list<const char*> choices{"FirstCardVariant", "CardCount", "TrainingCards", "ExamCards", "WithKey",
+                                                     "SavePdf", "MoodleBank", "Close", "Print"};
+    for (const char* choice : choices)
+        EXPECT_FALSE(part<QWidget>(dialog, choice).isEnabled()) << choice << " can be used while cards are written";
+    EXPECT_TRUE(part<QPushButton>(dialog, "StopPdf").isVisible());
+    EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "StopPdf"));
+    EXPECT_EQ(part<QProgressBar>(dialog, "PdfProgress").maximum(), cardPages(1, 300));
+    QTest::mouseClick(&part<QPushButton>(dialog, "StopPdf"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    for (const char* choice : choices)
+        EXPECT_EQ(part<QWidget>(dialog, choice).isEnabled(),
+                  qstrcmp(choice, "Print") != 0 || !QPrinterInfo::availablePrinters().isEmpty())
+            << choice;
+    EXPECT_FALSE(part<QProgressBar>(dialog, "PdfProgress").isVisible());
+    EXPECT_FALSE(part<QPushButton>(dialog, "StopPdf").isVisible());
+    EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "Close"));
+
+    part<QSpinBox>(dialog, "CardCount").setValue(2);
+    const QString nowhere = folder.filePath(QStringLiteral("нет/карточки.pdf"));
+    testing::MessageBoxAnswerer answerer;
+    dialog.startPdf(nowhere);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    ASSERT_EQ(answerer.seen.size(), 1u) << "a failed save said nothing";
+    EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Печать карточек"));
+    EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("Не удалось сохранить «%1»: ").arg(nowhere)))
+        << answerer.seen[0].text.toStdString();
+    EXPECT_EQ(part<LiveLabel>(dialog, "CardStatus").plainText(), QStringLiteral("Карточки не сохранены."));
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 } // namespace
