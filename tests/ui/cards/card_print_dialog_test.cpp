@@ -4,6 +4,7 @@
 #include "support/code_lab_fixture.h"
 #include "support/file_dialog_answerer.h"
 #include "support/message_box_answerer.h"
+#include "support/pdf_pages.h"
 
 #include "desktop/live_label.h"
 #include "engine/tasks/exercise.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -404,6 +407,48 @@ TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
         << answerer.seen[0].text.toStdString();
     EXPECT_EQ(part<LiveLabel>(dialog, "CardStatus").plainText(), QStringLiteral("Карточки не сохранены."));
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// "Печать…" prints the set chosen on the printer chosen (here Qt's printing to a PDF file), on
+// the cards' A4 with their margins, and closes the dialog; a cancelled print dialog prints
+// nothing and leaves the dialog open.
+TEST_F(Cards, PrintingPrintsTheChosenSetAndClosesTheDialog)
+{
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "printed");
+        QTemporaryDir folder;
+        const QString printed = folder.filePath(QStringLiteral("напечатано.pdf"));
+        CardPrintDialog dialog(41);
+        dialog.show();
+        part<QSpinBox>(dialog, "CardCount").setValue(2);
+        part<QAbstractButton>(dialog, "ExamCards").setChecked(true);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* print = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* file = print ? print->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+            if (!file)
+                return;
+            asked = true;
+            file->setText(printed);
+            QMetaObject::invokeMethod(print, cancel ? "reject" : "accept");
+        });
+        EXPECT_EQ(dialog.print(), !cancel);
+        ASSERT_TRUE(asked) << "no print dialog with a file to print to";
+        EXPECT_EQ(dialog.isVisible(), cancel) << "the dialog closes once the cards are printed, and only then";
+        if (cancel) {
+            EXPECT_FALSE(QFile::exists(printed));
+            continue;
+        }
+        QFile file(printed);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_EQ(pdfPages(pdf), 2 + 1);
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Вариант К41 · контрольная работа")));
+        const auto pages = testing::pdfPages(pdf);
+        ASSERT_FALSE(pages.empty() || pages.front().words.empty());
+        EXPECT_NEAR(pages.front().size.width(), QPageSize(QPageSize::A4).size(QPageSize::Point).width(), 1.0) << "not on A4";
+        EXPECT_NEAR(pages.front().words.front().box.left(), 15 * 72 / 25.4, 1.0) << "not within the cards' 15 mm margin";
+    }
 }
 
 } // namespace
