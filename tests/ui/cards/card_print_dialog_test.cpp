@@ -385,7 +385,9 @@ TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
         EXPECT_FALSE(part<QWidget>(dialog, choice).isEnabled()) << choice << " can be used while cards are written";
     EXPECT_TRUE(part<QPushButton>(dialog, "StopPdf").isVisible());
     EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "StopPdf"));
-    EXPECT_EQ(part<QProgressBar>(dialog, "PdfProgress").maximum(), cardPages(1, 300));
+    auto& progress = part<QProgressBar>(dialog, "PdfProgress");
+    EXPECT_EQ(progress.maximum(), 300 + 50) << "the progress runs to the pages: 300 cards and their key, six a page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress.value() > 0; }, 60'000)) << "the progress never moved";
     QTest::mouseClick(&part<QPushButton>(dialog, "StopPdf"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
     for (const char* choice : choices)
@@ -443,7 +445,7 @@ TEST_F(Cards, PrintingPrintsTheChosenSetAndClosesTheDialog)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
         EXPECT_EQ(pdfPages(pdf), 2 + 1);
-        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Вариант К41 · контрольная работа")));
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Вариант К41 · контрольная работа"))) << pdfText(pdf).left(200).toStdString();
         const auto pages = testing::pdfPages(pdf);
         ASSERT_FALSE(pages.empty() || pages.front().words.empty());
         EXPECT_NEAR(pages.front().size.width(), QPageSize(QPageSize::A4).size(QPageSize::Point).width(), 1.0) << "not on A4";

@@ -203,6 +203,44 @@ bool solidAt(const QImage& page, QPointF point)
     return true;
 }
 
+// The darkest shade within a box given in points: black text has its strokes at nearly 0.
+int darkestIn(const QImage& page, const QRectF& box)
+{
+    const QRect pixels = QRectF(box.topLeft() * (Dpi / 72.0), box.bottomRight() * (Dpi / 72.0)).toAlignedRect() & page.rect();
+    int darkest = 255;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            darkest = std::min(darkest, qGray(page.pixel(x, y)));
+    return darkest;
+}
+
+// Whether a row of pixels between two heights, in points, is ruled across most of the width.
+bool ruledBetween(const QImage& page, double top, double bottom, const QRectF& across)
+{
+    const double scale = Dpi / 72.0;
+    const int left = int(across.left() * scale), right = int(across.right() * scale);
+    for (int y = int(top * scale) + 1; y < int(bottom * scale); ++y) {
+        int ruled = 0;
+        for (int x = left; x < right; ++x)
+            ruled += page.valid(x, y) && qGray(page.pixel(x, y)) < 240;
+        if (ruled > 0.8 * (right - left))
+            return true;
+    }
+    return false;
+}
+
+// Whether an unlit dot shows its ring: a grey line at its edge, to its right, around white.
+bool ringAt(const QImage& page, QPointF centre, double radius)
+{
+    const double scale = Dpi / 72.0;
+    const int y = int(std::lround(centre.y() * scale)), edge = int(std::lround((centre.x() + radius) * scale));
+    int darkest = 255;
+    for (int x = edge - 4; x <= edge + 3; ++x)
+        if (page.valid(x, y))
+            darkest = std::min(darkest, qGray(page.pixel(x, y)));
+    return darkest < 215;
+}
+
 QString glyphPicture(const Glyph& dots)
 {
     QString picture;
@@ -257,6 +295,18 @@ TEST_F(CardSheets, EveryWordIsOnItsPageAndClearOfTheOthers)
                     }
                 EXPECT_EQ(overlaps, 0) << "page " << p + 1;
             }
+            // Each page of the key names the variants it answers.
+            for (int keyPage = 0; keyPage < 3; ++keyPage) {
+                QStringList texts;
+                for (const PdfWord& word : pages[std::size_t(count + keyPage)].words)
+                    texts << word.text;
+                const QString heading = QStringLiteral("Ответы к карточкам: варианты %1–%2, задания версии %3")
+                                            .arg(QString::fromStdString(variantLabel(1 + 6 * keyPage, setting)),
+                                                 QString::fromStdString(variantLabel(std::min(count, 6 * keyPage + 6), setting)))
+                                            .arg(TaskVersion);
+                EXPECT_TRUE(texts.join(u' ').startsWith(heading)) << "key page " << keyPage + 1 << " opens «"
+                                                                 << texts.join(u' ').left(80).toStdString() << "»";
+            }
             // The heading opens the card at the printable area's top left, the name line ends at
             // its right edge, and the tasks fill the page down to the bottom margin.
             for (int card = 0; card < count; ++card) {
@@ -304,6 +354,8 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
             const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, c.setting));
             ASSERT_EQ(tasks.size(), std::size_t(LastLevel));
 
+            // The heading, black, stands out above the tasks.
+            EXPECT_LT(darkestIn(image, words.front().box), 100) << "the heading is printed grey";
             // The bands: from a task's number at the left margin to the next one's.
             std::vector<double> tops;
             std::size_t from = 0;
@@ -316,6 +368,7 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                 ASSERT_TRUE(found != words.end()) << "task " << t + 1 << " has no number at the left margin";
                 tops.push_back(found->box.top());
                 from = std::size_t(found - words.begin());
+                EXPECT_GT(words.front().box.height(), 1.3 * found->box.height()) << "the heading no larger than task " << t + 1;
             }
             tops.push_back(printable(c.paper).bottom() + 1.0);
 
@@ -369,6 +422,12 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                     EXPECT_TRUE(captions[g] && captions[g]->text == want.caption)
                         << "the grid's caption is «" << (captions[g] ? captions[g]->text.toStdString() : std::string()) << "», not «"
                         << want.caption.toStdString() << "»";
+                    if (captions[g]) {
+                        EXPECT_NEAR(captions[g]->box.center().x(), (grid.columns.front() + grid.columns.back()) / 2, grid.pitch() / 4)
+                            << "the caption is not under the middle of its grid";
+                        EXPECT_LT(grid.labels.front()->box.height(), 0.8 * captions[g]->box.height())
+                            << "the grid's numbers as large as its caption";
+                    }
                     Glyph lit{};
                     QStringList misframed;
                     const double pitch = grid.pitch();
@@ -376,6 +435,10 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                         const int row = k / GlyphColumns, column = k % GlyphColumns;
                         const QPointF centre(grid.columns[std::size_t(column)], grid.rows[std::size_t(row)]);
                         lit[std::size_t(k)] = solidAt(image, centre);
+                        if (!want.dots[std::size_t(k)]) {
+                            EXPECT_TRUE(ringAt(image, centre, 0.4 * grid.pitch()))
+                                << "dot " << row + 1 << "." << column + 1 << " is unlit without its ring to mark";
+                        }
                         // Halfway to each neighbour the paper is blank, but for the side of a
                         // frame, this dot's or the neighbour's: adjacent frames nearly meet. The
                         // smallest grids (a decoding's eleven on small paper) leave too thin a gap to tell.
@@ -408,6 +471,18 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                     opens = opening[i] == QStringLiteral("___") ? answered[i].count(u'_') == answered[i].size() : answered[i] == opening[i];
                 EXPECT_TRUE(opens) << "the band's words after the grids: «" << shown(answer).toStdString() << "», not opening with «"
                                    << opening.join(u' ').toStdString() << "»";
+                // Questions and answer lines print black, and a rule parts the task from the next.
+                for (const PdfWord* word : answer)
+                    EXPECT_LT(darkestIn(image, word->box), 100) << "«" << word->text.toStdString() << "» is printed grey";
+                for (qsizetype i = 0; i < question.size(); ++i)
+                    EXPECT_LT(darkestIn(image, band[std::size_t(i)]->box), 100) << "«" << band[std::size_t(i)]->text.toStdString() << "» is printed grey";
+                if (t + 1 < tasks.size()) {
+                    double lowest = 0;
+                    for (const PdfWord* word : band)
+                        lowest = std::max(lowest, word->box.bottom());
+                    EXPECT_TRUE(ruledBetween(image, lowest - 0.5, tops[t + 1], printable(c.paper)))
+                        << "no rule under the task, between " << lowest << " and " << tops[t + 1] << " pt";
+                }
                 for (const PdfWord* word : answer) {
                     EXPECT_GT(word->box.top(), questionBottom - 0.5) << "«" << word->text.toStdString() << "» overprints the question";
                     for (const Grid& grid : grids)
