@@ -329,6 +329,8 @@ TEST_F(Cards, TheDialogsChoicesAndTheFileNameTheyOffer)
     EXPECT_FALSE(part<QAbstractButton>(dialog, "ExamCards").isChecked());
     EXPECT_TRUE(part<QAbstractButton>(dialog, "WithKey").isChecked());
     EXPECT_TRUE(part<QPushButton>(dialog, "SavePdf").isDefault()) << "Enter must save the cards";
+    EXPECT_FALSE(part<QProgressBar>(dialog, "PdfProgress").isVisible()) << "a progress bar before anything is written";
+    EXPECT_FALSE(part<QPushButton>(dialog, "StopPdf").isVisible()) << "a stop button before anything is written";
     for (const char* choice : {"TrainingCards", "ExamCards", "MoodleBank"})
         EXPECT_FALSE(part<QWidget>(dialog, choice).toolTip().isEmpty()) << choice << " does not say what it does";
     auto& print = part<QPushButton>(dialog, "Print");
@@ -377,7 +379,7 @@ TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
     QTemporaryDir folder;
     CardPrintDialog dialog(1);
     dialog.show();
-    part<QSpinBox>(dialog, "CardCount").setValue(300);
+    part<QSpinBox>(dialog, "CardCount").setValue(301);
     dialog.startPdf(folder.filePath(QStringLiteral("много.pdf")));
     const std::initializer_list<const char*> choices{"FirstCardVariant", "CardCount", "TrainingCards", "ExamCards", "WithKey",
                                                      "SavePdf", "MoodleBank", "Close", "Print"};
@@ -386,7 +388,7 @@ TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
     EXPECT_TRUE(part<QPushButton>(dialog, "StopPdf").isVisible());
     EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "StopPdf"));
     auto& progress = part<QProgressBar>(dialog, "PdfProgress");
-    EXPECT_EQ(progress.maximum(), 300 + 50) << "the progress runs to the pages: 300 cards and their key, six a page";
+    EXPECT_EQ(progress.maximum(), 301 + 51) << "the progress runs to the pages: 301 cards and their key, six a page";
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress.value() > 0; }, 60'000)) << "the progress never moved";
     QTest::mouseClick(&part<QPushButton>(dialog, "StopPdf"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));

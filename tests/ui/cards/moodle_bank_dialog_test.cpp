@@ -206,6 +206,22 @@ TEST_F(MoodleBank, TheDialogsChoicesAndTheFileNameItOffers)
         EXPECT_EQ(box.text(), QStringLiteral("&%1. ").arg(level) + QString::fromStdString(kindTitle(kindOfLevel(level))));
     }
     EXPECT_EQ(status(dialog), QStringLiteral("В файле будет 30\u00A0вопросов.")) << "five variants of six levels";
+    EXPECT_FALSE(part<QProgressBar>(dialog, "BankProgress").isVisible()) << "a progress bar before anything is written";
+    EXPECT_FALSE(part<QPushButton>(dialog, "StopBank").isVisible()) << "a stop button before anything is written";
+    // The levels in order, in two columns of three: 1–3 down the left, 4–6 beside them.
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        const QWidget& box = part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level).toUtf8().constData());
+        const QWidget& above = part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level > 3 ? level - 3 : level).toUtf8().constData());
+        if (level > 3) {
+            EXPECT_EQ(box.y(), above.y()) << "level " << level << " is not beside level " << level - 3;
+            EXPECT_GE(box.x(), above.x() + above.width()) << "level " << level << " is not right of level " << level - 3;
+        }
+        if (level % 3 != 1) {
+            const QWidget& previous = part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level - 1).toUtf8().constData());
+            EXPECT_EQ(box.x(), previous.x()) << "level " << level << " is not under level " << level - 1;
+            EXPECT_GE(box.y(), previous.y() + previous.height()) << "level " << level << " is not under level " << level - 1;
+        }
+    }
     EXPECT_TRUE(save.isDefault()) << "Enter must save the bank";
     EXPECT_EQ(MoodleBankDialog(9, 4).findChild<QSpinBox*>(QStringLiteral("LastBankVariant"))->value(), 9)
         << "a last variant before the first is offered as the first";
