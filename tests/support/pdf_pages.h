@@ -27,6 +27,11 @@ struct PdfPage {
     std::vector<PdfWord> words;
 };
 
+// What a PDF viewer shows of a document before its pages.
+struct PdfInfo {
+    QString title, creator;
+};
+
 namespace pdf_detail {
 
 // The program's output on the PDF, given last but for `after`; none when it fails.
@@ -81,6 +86,18 @@ inline std::vector<PdfPage> pdfPages(const QByteArray& pdf)
         }
     }
     return pages;
+}
+
+// The document's title and maker, as pdftotext reads them; empty when it cannot.
+inline PdfInfo pdfInfo(const QByteArray& pdf)
+{
+    QTemporaryDir folder;
+    const QString head = pdf_detail::run(pdf, QStringLiteral("pdftotext"), {QStringLiteral("-htmlmeta"), QStringLiteral("-l"), QStringLiteral("1")},
+                                         folder, QStringLiteral("-"))
+                             .value_or(QString());
+    static const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    static const QRegularExpression creator(QStringLiteral("<meta name=\"Creator\" content=\"([^\"]*)\"/>"));
+    return {title.match(head).captured(1), creator.match(head).captured(1)};
 }
 
 // Every page as poppler renders it, in shades of grey at `dpi`; none when it cannot.

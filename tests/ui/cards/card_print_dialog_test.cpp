@@ -367,7 +367,22 @@ TEST_F(Cards, TheDialogsChoicesAndTheFileNameTheyOffer)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
         QFile saved(folder.filePath(QString::fromUtf8(c.name)));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "no such file in " << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
-        EXPECT_EQ(pdfPages(saved.readAll()), c.pages);
+        const QByteArray pdf = saved.readAll();
+        EXPECT_EQ(pdfPages(pdf), c.pages);
+        // A viewer's title bar names the set as the file does.
+        const testing::PdfInfo info = testing::pdfInfo(pdf);
+        const QString last = QString::fromUtf8(c.name).section(u'–', 1).section(u' ', 0, 0).remove(QStringLiteral(".pdf"));
+        const QString first = QString::fromUtf8(c.name).section(u' ', 1).section(u'–', 0, 0);
+        EXPECT_EQ(info.title, QStringLiteral("Карточки с заданиями: варианты %1–%2, задания версии %3").arg(first, last).arg(TaskVersion));
+        EXPECT_EQ(info.creator, QStringLiteral("Точкомер"));
+    }
+
+    // Each field's label takes the field's Alt key.
+    for (const auto& [label, field] : {std::pair{"&Первый вариант:", "FirstCardVariant"}, std::pair{"&Число карточек:", "CardCount"}}) {
+        const auto labels = dialog.findChildren<QLabel*>();
+        const auto found = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == QString::fromUtf8(label); });
+        ASSERT_TRUE(found != labels.end()) << label;
+        EXPECT_EQ((*found)->buddy(), &part<QWidget>(dialog, field)) << label << " does not lead to its field";
     }
 }
 
@@ -387,6 +402,7 @@ TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
         EXPECT_FALSE(part<QWidget>(dialog, choice).isEnabled()) << choice << " can be used while cards are written";
     EXPECT_TRUE(part<QPushButton>(dialog, "StopPdf").isVisible());
     EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "StopPdf"));
+    EXPECT_EQ(part<LiveLabel>(dialog, "CardStatus").plainText(), QStringLiteral("Карточки записываются…"));
     auto& progress = part<QProgressBar>(dialog, "PdfProgress");
     EXPECT_EQ(progress.maximum(), 301 + 51) << "the progress runs to the pages: 301 cards and their key, six a page";
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress.value() > 0; }, 60'000)) << "the progress never moved";
@@ -399,6 +415,17 @@ TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
     EXPECT_FALSE(part<QProgressBar>(dialog, "PdfProgress").isVisible());
     EXPECT_FALSE(part<QPushButton>(dialog, "StopPdf").isVisible());
     EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "Close"));
+
+    // A long folder's name wraps in the status, which the teacher can select and copy; the
+    // dialog stays as narrow as a netbook's screen.
+    part<QSpinBox>(dialog, "CardCount").setValue(1);
+    const QString deep = folder.filePath(QString(120, u'п') + u'/' + QString(120, u'к'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    dialog.startPdf(deep + QStringLiteral("/карточки.pdf"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    ASSERT_TRUE(part<LiveLabel>(dialog, "CardStatus").plainText().contains(QDir::toNativeSeparators(deep)));
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000) << "the status widens the dialog past a netbook's screen";
+    EXPECT_TRUE(part<LiveLabel>(dialog, "CardStatus").textInteractionFlags() & Qt::TextSelectableByMouse) << "the path cannot be copied";
 
     part<QSpinBox>(dialog, "CardCount").setValue(2);
     const QString nowhere = folder.filePath(QStringLiteral("нет/карточки.pdf"));

@@ -226,11 +226,14 @@ TEST_F(MoodleBank, TheDialogsChoicesAndTheFileNameItOffers)
     EXPECT_EQ(MoodleBankDialog(9, 4).findChild<QSpinBox*>(QStringLiteral("LastBankVariant"))->value(), 9)
         << "a last variant before the first is offered as the first";
 
-    last.setValue(2);
-    EXPECT_EQ(status(dialog), QStringLiteral("Последний вариант не может быть меньше первого."));
-    EXPECT_FALSE(save.isEnabled());
-    last.setValue(7);
-    EXPECT_TRUE(save.isEnabled());
+    for (QSpinBox* moved : {&last, &first}) {
+        const int was = moved->value();
+        moved->setValue(moved == &last ? 2 : 8);
+        EXPECT_EQ(status(dialog), QStringLiteral("Последний вариант не может быть меньше первого.")) << moved->objectName().toStdString();
+        EXPECT_FALSE(save.isEnabled());
+        moved->setValue(was);
+        EXPECT_TRUE(save.isEnabled());
+    }
     for (int level = FirstLevel; level <= LastLevel; ++level)
         part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level).toUtf8().constData()).setChecked(false);
     EXPECT_EQ(status(dialog), QStringLiteral("Не выбрано ни одного уровня."));
@@ -244,6 +247,9 @@ TEST_F(MoodleBank, TheDialogsChoicesAndTheFileNameItOffers)
     EXPECT_EQ(status(dialog), QStringLiteral("В файле будет 5\u00A0вопросов."));
 
     dialog.startSaving(folder.filePath(QStringLiteral("первый.xml")));
+    ASSERT_TRUE(dialog.writing());
+    EXPECT_EQ(status(dialog), QStringLiteral("Банк вопросов записывается…"));
+    EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "StopBank")) << "the focus is not on the stop";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
     {
         testing::FileDialogAnswerer offered{testing::FileDialogAnswerer::AcceptOffered{}};
