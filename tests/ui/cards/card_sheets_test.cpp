@@ -3,7 +3,9 @@
 // page and clear of the others, each task's grids showing its words' dots, numbered as the key
 // names dots, and its question and answer line whole in its own band.
 #include "support/code_lab_fixture.h"
+#include "support/page_probes.h"
 #include "support/pdf_pages.h"
+#include "support/printed_grids.h"
 
 #include "cards/card_print_dialog.h"
 #include "cards/card_sheets.h"
@@ -21,6 +23,8 @@
 namespace tochkomer {
 namespace {
 
+using testing::Grid;
+using testing::PageImage;
 using testing::PdfPage;
 using testing::PdfWord;
 
@@ -76,91 +80,6 @@ QString shown(const std::vector<const PdfWord*>& words)
     return texts.join(u' ');
 }
 
-// One dot grid as its numbers place it: the centres of its columns and rows, in points.
-struct Grid {
-    std::array<double, GlyphColumns> columns{};
-    std::array<double, GlyphRows> rows{};
-    std::vector<const PdfWord*> labels;
-    double pitch() const { return (columns.back() - columns.front()) / (GlyphColumns - 1); }
-    // From its numbers to the edge of its last dots.
-    QRectF box(const QRectF& rowLabelBox, const QRectF& columnLabelBox) const
-    {
-        return QRectF(QPointF(rowLabelBox.left(), columnLabelBox.top()),
-                      QPointF(columns.back() + 0.4 * pitch(), rows.back() + 0.4 * pitch()));
-    }
-    QRectF area;
-};
-
-// The runs of numbers 1, 2, … `last` among the words, evenly spaced along one line (columns)
-// or down one edge (rows, right-aligned).
-std::vector<std::vector<const PdfWord*>> numberRuns(const std::vector<const PdfWord*>& words, int last, bool across)
-{
-    std::vector<std::vector<const PdfWord*>> runs;
-    for (const PdfWord* first : words) {
-        if (first->text != QStringLiteral("1"))
-            continue;
-        std::vector<const PdfWord*> run{first};
-        for (int number = 2; number <= last; ++number) {
-            const PdfWord* previous = run.back();
-            const PdfWord* next = nullptr;
-            for (const PdfWord* word : words) {
-                if (word->text != QString::number(number))
-                    continue;
-                const bool inLine = across ? std::abs(word->box.top() - previous->box.top()) < 0.3
-                                           : std::abs(word->box.right() - previous->box.right()) < 0.3;
-                const double step = across ? word->box.center().x() - previous->box.center().x()
-                                           : word->box.center().y() - previous->box.center().y();
-                if (inLine && step > 0 && step < 30 && (!next || step < (across ? next->box.center().x() : next->box.center().y()) -
-                                                                            (across ? previous->box.center().x() : previous->box.center().y())))
-                    next = word;
-            }
-            if (!next)
-                break;
-            run.push_back(next);
-        }
-        if (int(run.size()) != last)
-            continue;
-        const auto at = [&](std::size_t i) { return across ? run[i]->box.center().x() : run[i]->box.center().y(); };
-        bool even = true;
-        for (std::size_t i = 1; i < run.size(); ++i)
-            even = even && std::abs((at(i) - at(i - 1)) - (at(1) - at(0))) < 0.5;
-        if (even)
-            runs.push_back(run);
-    }
-    return runs;
-}
-
-// The grids of one task's band: each row of column numbers with the column of row numbers at its
-// left, under it. Numbers left over, or a grid without both, make it fail.
-std::vector<Grid> gridsIn(const std::vector<const PdfWord*>& words)
-{
-    const auto across = numberRuns(words, GlyphColumns, true);
-    auto down = numberRuns(words, GlyphRows, false);
-    std::vector<Grid> grids;
-    for (const auto& columns : across) {
-        Grid grid;
-        for (int c = 0; c < GlyphColumns; ++c)
-            grid.columns[std::size_t(c)] = columns[std::size_t(c)]->box.center().x();
-        const double pitch = grid.pitch();
-        auto rows = std::find_if(down.begin(), down.end(), [&](const std::vector<const PdfWord*>& run) {
-            const double gap = grid.columns.front() - run.front()->box.right();
-            return gap > 0 && gap < pitch && run.front()->box.top() > columns.front()->box.bottom() - 0.3 &&
-                   run.front()->box.top() < columns.front()->box.bottom() + pitch;
-        });
-        if (rows == down.end())
-            continue;
-        for (int r = 0; r < GlyphRows; ++r)
-            grid.rows[std::size_t(r)] = (*rows)[std::size_t(r)]->box.center().y();
-        grid.labels = columns;
-        grid.labels.insert(grid.labels.end(), rows->begin(), rows->end());
-        grid.area = grid.box(rows->front()->box, columns.front()->box);
-        down.erase(rows);
-        grids.push_back(grid);
-    }
-    std::sort(grids.begin(), grids.end(), [](const Grid& a, const Grid& b) { return a.columns.front() < b.columns.front(); });
-    return grids;
-}
-
 // What a task's grids should show, left to right: its words, and for "which dots differ" an empty
 // grid to ring them on.
 struct ShownWord {
@@ -178,67 +97,6 @@ std::vector<ShownWord> expectedGrids(const Exercise& task)
     if (task.kind == ExerciseKind::DifferingDots)
         shown.push_back({Glyph{}, QStringLiteral("Ответ"), {}});
     return shown;
-}
-
-// Whether the page is dark at a point given in points, or a pixel away along `across`, as
-// under a thin line crossing that way.
-bool darkAt(const QImage& page, QPointF point, QPoint across)
-{
-    const QPoint pixel = (point * (Dpi / 72.0)).toPoint();
-    for (const QPoint at : {pixel - across, pixel, pixel + across})
-        if (page.valid(at) && qGray(page.pixel(at)) < 128)
-            return true;
-    return false;
-}
-
-// Whether the whole 3×3 around a point is dark, as inside a solid disc.
-bool solidAt(const QImage& page, QPointF point)
-{
-    const double scale = Dpi / 72.0;
-    const int x = int(std::lround(point.x() * scale)), y = int(std::lround(point.y() * scale));
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (!page.valid(x + dx, y + dy) || qGray(page.pixel(x + dx, y + dy)) > 110)
-                return false;
-    return true;
-}
-
-// The darkest shade within a box given in points: black text has its strokes at nearly 0.
-int darkestIn(const QImage& page, const QRectF& box)
-{
-    const QRect pixels = QRectF(box.topLeft() * (Dpi / 72.0), box.bottomRight() * (Dpi / 72.0)).toAlignedRect() & page.rect();
-    int darkest = 255;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            darkest = std::min(darkest, qGray(page.pixel(x, y)));
-    return darkest;
-}
-
-// Whether a row of pixels between two heights, in points, is ruled across most of the width.
-bool ruledBetween(const QImage& page, double top, double bottom, const QRectF& across)
-{
-    const double scale = Dpi / 72.0;
-    const int left = int(across.left() * scale), right = int(across.right() * scale);
-    for (int y = int(top * scale) + 1; y < int(bottom * scale); ++y) {
-        int ruled = 0;
-        for (int x = left; x < right; ++x)
-            ruled += page.valid(x, y) && qGray(page.pixel(x, y)) < 240;
-        if (ruled > 0.8 * (right - left))
-            return true;
-    }
-    return false;
-}
-
-// Whether an unlit dot shows its ring: a grey line at its edge, to its right, around white.
-bool ringAt(const QImage& page, QPointF centre, double radius)
-{
-    const double scale = Dpi / 72.0;
-    const int y = int(std::lround(centre.y() * scale)), edge = int(std::lround((centre.x() + radius) * scale));
-    int darkest = 255;
-    for (int x = edge - 4; x <= edge + 3; ++x)
-        if (page.valid(x, y))
-            darkest = std::min(darkest, qGray(page.pixel(x, y)));
-    return darkest < 215;
 }
 
 QString glyphPicture(const Glyph& dots)
@@ -350,12 +208,12 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
             const int variant = c.first + card;
             SCOPED_TRACE("variant " + std::to_string(variant));
             const std::vector<PdfWord>& words = pages[std::size_t(card)].words;
-            const QImage& image = images[std::size_t(card)];
+            const PageImage image{images[std::size_t(card)], Dpi / 72.0};
             const std::vector<Exercise> tasks = cardExercises(generatorVariant(variant, c.setting));
             ASSERT_EQ(tasks.size(), std::size_t(LastLevel));
 
             // The heading, black, stands out above the tasks.
-            EXPECT_LT(darkestIn(image, words.front().box), 100) << "the heading is printed grey";
+            EXPECT_LT(testing::darkestIn(image, words.front().box), 100) << "the heading is printed grey";
             // The bands: from a task's number at the left margin to the next one's.
             std::vector<double> tops;
             std::size_t from = 0;
@@ -392,7 +250,7 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
 
                 // The grids, each with its caption under it.
                 const std::vector<ShownWord> expected = expectedGrids(task);
-                const std::vector<Grid> grids = gridsIn(rest);
+                const std::vector<Grid> grids = testing::gridsIn(rest);
                 ASSERT_EQ(grids.size(), expected.size()) << "grids with both their numbers among «" << shown(rest).toStdString() << "»";
                 std::vector<const PdfWord*> answer;
                 std::vector<const PdfWord*> captions(grids.size(), nullptr);
@@ -434,9 +292,9 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                     for (int k = 0; k < GlyphDots; ++k) {
                         const int row = k / GlyphColumns, column = k % GlyphColumns;
                         const QPointF centre(grid.columns[std::size_t(column)], grid.rows[std::size_t(row)]);
-                        lit[std::size_t(k)] = solidAt(image, centre);
+                        lit[std::size_t(k)] = testing::solidAt(image, centre);
                         if (!want.dots[std::size_t(k)]) {
-                            EXPECT_TRUE(ringAt(image, centre, 0.4 * grid.pitch()))
+                            EXPECT_TRUE(testing::ringAt(image, centre, 0.4 * grid.pitch()))
                                 << "dot " << row + 1 << "." << column + 1 << " is unlit without its ring to mark";
                         }
                         // Halfway to each neighbour the paper is blank, but for the side of a
@@ -449,11 +307,11 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                             const int r = row + step.y(), c = column + step.x();
                             const bool inside = r >= 0 && r < GlyphRows && c >= 0 && c < GlyphColumns;
                             const bool side = want.framed[std::size_t(k)] || (inside && want.framed[std::size_t(r * GlyphColumns + c)]);
-                            if (darkAt(image, halfway, step) != side)
+                            if (testing::darkAt(image, halfway, step) != side)
                                 misframed << QStringLiteral("%1.%2%3").arg(row + 1).arg(column + 1).arg(QChar(
                                     step.x() > 0 ? u'→' : step.x() < 0 ? u'←' : step.y() > 0 ? u'↓' : u'↑'));
                             if (!side) {
-                                EXPECT_FALSE(solidAt(image, halfway)) << "dot " << row + 1 << "." << column + 1 << " runs into its neighbour";
+                                EXPECT_FALSE(testing::solidAt(image, halfway)) << "dot " << row + 1 << "." << column + 1 << " runs into its neighbour";
                             }
                         }
                     }
@@ -473,14 +331,14 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                                    << opening.join(u' ').toStdString() << "»";
                 // Questions and answer lines print black, and a rule parts the task from the next.
                 for (const PdfWord* word : answer)
-                    EXPECT_LT(darkestIn(image, word->box), 100) << "«" << word->text.toStdString() << "» is printed grey";
+                    EXPECT_LT(testing::darkestIn(image, word->box), 100) << "«" << word->text.toStdString() << "» is printed grey";
                 for (qsizetype i = 0; i < question.size(); ++i)
-                    EXPECT_LT(darkestIn(image, band[std::size_t(i)]->box), 100) << "«" << band[std::size_t(i)]->text.toStdString() << "» is printed grey";
+                    EXPECT_LT(testing::darkestIn(image, band[std::size_t(i)]->box), 100) << "«" << band[std::size_t(i)]->text.toStdString() << "» is printed grey";
                 if (t + 1 < tasks.size()) {
                     double lowest = 0;
                     for (const PdfWord* word : band)
                         lowest = std::max(lowest, word->box.bottom());
-                    EXPECT_TRUE(ruledBetween(image, lowest - 0.5, tops[t + 1], printable(c.paper)))
+                    EXPECT_TRUE(testing::ruledBetween(image, lowest - 0.5, tops[t + 1], printable(c.paper)))
                         << "no rule under the task, between " << lowest << " and " << tops[t + 1] << " pt";
                 }
                 for (const PdfWord* word : answer) {
