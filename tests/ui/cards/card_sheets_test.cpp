@@ -286,6 +286,13 @@ TEST_F(CardSheets, EveryTaskShowsItsWordsAndItsAnswerLineInItsOwnBand)
                         EXPECT_LT(grid.labels.front()->box.height(), 0.8 * captions[g]->box.height())
                             << "the grid's numbers as large as its caption";
                     }
+                    // The numbers stand beside the grid they name: the columns' just above its
+                    // first row, the rows' just left of its first column.
+                    const double aboveFirstRow = grid.rows.front() - grid.labels.front()->box.center().y();
+                    EXPECT_GT(aboveFirstRow, 0.5 * grid.pitch()) << "the column numbers sit on the first row";
+                    EXPECT_LT(aboveFirstRow, 1.2 * grid.pitch()) << "the column numbers stand away from their grid";
+                    EXPECT_LT(grid.columns.front() - grid.labels[GlyphColumns]->box.right(), 0.8 * grid.pitch())
+                        << "the row numbers stand away from their grid";
                     Glyph lit{};
                     QStringList misframed;
                     const double pitch = grid.pitch();
