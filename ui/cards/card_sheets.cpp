@@ -22,6 +22,9 @@ constexpr double CaptionHeight = 1.8;
 // The band above a glyph for its column numbers, in dot pitches.
 constexpr double LabelHeight = 1.0;
 constexpr int KeysPerPage = 6;
+// The width a card is laid out on, in millimetres: A4's less its margins. Narrower paper gets the
+// same card made smaller, as a printer fits a page, since its fonts and dots cannot shrink apart.
+constexpr double CardWidth = 180;
 
 struct Page {
     QPainter& painter;
@@ -266,7 +269,9 @@ bool drawCards(QPagedPaintDevice& device, int firstVariant, int count, CardOptio
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     const double mm = device.logicalDpiX() / 25.4;
-    const Page page{painter, QRectF(0, 0, device.width(), device.height()), mm};
+    const double scale = std::min(1.0, device.width() / (CardWidth * mm));
+    painter.scale(scale, scale);
+    const Page page{painter, QRectF(0, 0, device.width() / scale, device.height() / scale), mm};
     count = cardsThere(firstVariant, count);
     int pages = 0;
     const auto pageDone = [&] { return !goOn || goOn(++pages); };

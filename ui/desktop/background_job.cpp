@@ -31,7 +31,8 @@ void BackgroundJob::start(int steps, Work work, Finished finished)
             return !stopAsked_;
         });
     }));
-    QObject::connect(thread_.get(), &QThread::finished, &progress_, [this] { finish(); });
+    // Heard in the job's own timer, so that a job destroyed first, its bar kept, hears nothing late.
+    QObject::connect(thread_.get(), &QThread::finished, &poll_, [this] { finish(); });
     thread_->start();
     poll_.start();
 }

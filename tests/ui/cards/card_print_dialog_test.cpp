@@ -3,6 +3,8 @@
 #include "support/alt_keys.h"
 #include "support/code_lab_fixture.h"
 #include "support/file_dialog_answerer.h"
+#include "support/message_box_answerer.h"
+#include "support/pdf_pages.h"
 
 #include "desktop/live_label.h"
 #include "engine/tasks/exercise.h"
@@ -18,11 +20,14 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QRegularExpressionMatch>
 #include <QDir>
 #include <QFormLayout>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -333,6 +338,180 @@ TEST_F(Cards, TheSaveButtonWritesTheChosenFileAndEscapeStopsTheWriting)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.writing());
     EXPECT_FALSE(QFile::exists(stopped)) << "closed while writing, and the cards were written all the same";
+}
+
+// The dialog opens on the variant it was asked for, for a training with the key, thirty cards;
+// each choice tells what it does, the print button says why it cannot be used, and the offered
+// file name tells one set from another: its variants, exam ones with their letter, and a set
+// without the key says so, so that it does not overwrite the set with it.
+TEST_F(Cards, TheDialogsChoicesAndTheFileNameTheyOffer)
+{
+    QTemporaryDir folder;
+    CardPrintDialog dialog(17);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Печать карточек"));
+    auto& first = part<QSpinBox>(dialog, "FirstCardVariant");
+    auto& count = part<QSpinBox>(dialog, "CardCount");
+    EXPECT_EQ(first.value(), 17);
+    EXPECT_EQ(first.minimum(), FirstVariant);
+    EXPECT_EQ(first.maximum(), LastVariant);
+    EXPECT_EQ(count.value(), 30);
+    EXPECT_EQ(count.minimum(), 1) << "a set of no cards";
+    EXPECT_TRUE(part<QAbstractButton>(dialog, "TrainingCards").isChecked());
+    EXPECT_FALSE(part<QAbstractButton>(dialog, "ExamCards").isChecked());
+    EXPECT_TRUE(part<QAbstractButton>(dialog, "WithKey").isChecked());
+    EXPECT_TRUE(part<QPushButton>(dialog, "SavePdf").isDefault()) << "Enter must save the cards";
+    EXPECT_FALSE(part<QProgressBar>(dialog, "PdfProgress").isVisible()) << "a progress bar before anything is written";
+    EXPECT_FALSE(part<QPushButton>(dialog, "StopPdf").isVisible()) << "a stop button before anything is written";
+    for (const char* choice : {"TrainingCards", "ExamCards", "MoodleBank"})
+        EXPECT_FALSE(part<QWidget>(dialog, choice).toolTip().isEmpty()) << choice << " does not say what it does";
+    auto& print = part<QPushButton>(dialog, "Print");
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        EXPECT_FALSE(print.isEnabled()) << "the print button opens a dialog with no printer to choose";
+        EXPECT_EQ(print.toolTip(), QStringLiteral("В системе не найдено ни одного принтера"));
+    } else {
+        EXPECT_TRUE(print.isEnabled()) << "the system has a printer";
+    }
+
+    // The first file remembers its folder; the next ones are offered there, named by the set.
+    count.setValue(3);
+    dialog.startPdf(folder.filePath(QStringLiteral("первые.pdf")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    struct Case {
+        int first, count;
+        bool exam, withKey;
+        const char* name;
+        int pages;
+    };
+    for (const Case c : {Case{17, 3, false, true, "карточки 17–19.pdf", 3 + 1}, Case{17, 3, true, false, "карточки К17–К19 без ответов.pdf", 3},
+                         Case{LastVariant - 1, 5, false, true, "карточки 99998–99999.pdf", 2 + 1}}) {
+        SCOPED_TRACE(c.name);
+        first.setValue(c.first);
+        count.setValue(c.count);
+        part<QAbstractButton>(dialog, c.exam ? "ExamCards" : "TrainingCards").setChecked(true);
+        part<QAbstractButton>(dialog, "WithKey").setChecked(c.withKey);
+        {
+            testing::FileDialogAnswerer offered{testing::FileDialogAnswerer::AcceptOffered{}};
+            QTest::mouseClick(&part<QPushButton>(dialog, "SavePdf"), Qt::LeftButton);
+            ASSERT_EQ(offered.shown, 1);
+            EXPECT_EQ(QDir(offered.openedIn), QDir(folder.path())) << "not offered where the last cards went";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+        QFile saved(folder.filePath(QString::fromUtf8(c.name)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "no such file in " << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
+        const QByteArray pdf = saved.readAll();
+        EXPECT_EQ(pdfPages(pdf), c.pages);
+        // A viewer's title bar names the set as the file does.
+        const testing::PdfInfo info = testing::pdfInfo(pdf);
+        const QString last = QString::fromUtf8(c.name).section(u'–', 1).section(u' ', 0, 0).remove(QStringLiteral(".pdf"));
+        const QString first = QString::fromUtf8(c.name).section(u' ', 1).section(u'–', 0, 0);
+        EXPECT_EQ(info.title, QStringLiteral("Карточки с заданиями: варианты %1–%2, задания версии %3").arg(first, last).arg(TaskVersion));
+        EXPECT_EQ(info.creator, QStringLiteral("Точкомер"));
+    }
+
+    // Each field's label takes the field's Alt key.
+    for (const auto& [label, field] : {std::pair{"&Первый вариант:", "FirstCardVariant"}, std::pair{"&Число карточек:", "CardCount"}}) {
+        const auto labels = dialog.findChildren<QLabel*>();
+        const auto found = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == QString::fromUtf8(label); });
+        ASSERT_TRUE(found != labels.end()) << label;
+        EXPECT_EQ((*found)->buddy(), &part<QWidget>(dialog, field)) << label << " does not lead to its field";
+    }
+}
+
+// While cards are written only "Остановить" can be used, and has the focus; then every choice
+// comes back, "Закрыть" focused. A file that cannot be written is named, with the reason, and
+// the status says the cards are not saved.
+TEST_F(Cards, WhileCardsAreWrittenOnlyStopWorksAndAFailedSaveIsSaid)
+{
+    QTemporaryDir folder;
+    CardPrintDialog dialog(1);
+    dialog.show();
+    part<QSpinBox>(dialog, "CardCount").setValue(301);
+    dialog.startPdf(folder.filePath(QStringLiteral("много.pdf")));
+    const std::initializer_list<const char*> choices{"FirstCardVariant", "CardCount", "TrainingCards", "ExamCards", "WithKey",
+                                                     "SavePdf", "MoodleBank", "Close", "Print"};
+    for (const char* choice : choices)
+        EXPECT_FALSE(part<QWidget>(dialog, choice).isEnabled()) << choice << " can be used while cards are written";
+    EXPECT_TRUE(part<QPushButton>(dialog, "StopPdf").isVisible());
+    EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "StopPdf"));
+    EXPECT_EQ(part<LiveLabel>(dialog, "CardStatus").plainText(), QStringLiteral("Карточки записываются…"));
+    auto& progress = part<QProgressBar>(dialog, "PdfProgress");
+    EXPECT_EQ(progress.maximum(), 301 + 51) << "the progress runs to the pages: 301 cards and their key, six a page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress.value() > 0; }, 60'000)) << "the progress never moved";
+    QTest::mouseClick(&part<QPushButton>(dialog, "StopPdf"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    for (const char* choice : choices)
+        EXPECT_EQ(part<QWidget>(dialog, choice).isEnabled(),
+                  qstrcmp(choice, "Print") != 0 || !QPrinterInfo::availablePrinters().isEmpty())
+            << choice;
+    EXPECT_FALSE(part<QProgressBar>(dialog, "PdfProgress").isVisible());
+    EXPECT_FALSE(part<QPushButton>(dialog, "StopPdf").isVisible());
+    EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "Close"));
+
+    // A long folder's name wraps in the status, which the teacher can select and copy; the
+    // dialog stays as narrow as a netbook's screen.
+    part<QSpinBox>(dialog, "CardCount").setValue(1);
+    const QString deep = folder.filePath(QString(120, u'п') + u'/' + QString(120, u'к'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    dialog.startPdf(deep + QStringLiteral("/карточки.pdf"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    ASSERT_TRUE(part<LiveLabel>(dialog, "CardStatus").plainText().contains(QDir::toNativeSeparators(deep)));
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000) << "the status widens the dialog past a netbook's screen";
+    EXPECT_TRUE(part<LiveLabel>(dialog, "CardStatus").textInteractionFlags() & Qt::TextSelectableByMouse) << "the path cannot be copied";
+
+    part<QSpinBox>(dialog, "CardCount").setValue(2);
+    const QString nowhere = folder.filePath(QStringLiteral("нет/карточки.pdf"));
+    testing::MessageBoxAnswerer answerer;
+    dialog.startPdf(nowhere);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    ASSERT_EQ(answerer.seen.size(), 1u) << "a failed save said nothing";
+    EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Печать карточек"));
+    EXPECT_TRUE(answerer.seen[0].text.startsWith(QStringLiteral("Не удалось сохранить «%1»: ").arg(nowhere)))
+        << answerer.seen[0].text.toStdString();
+    EXPECT_EQ(part<LiveLabel>(dialog, "CardStatus").plainText(), QStringLiteral("Карточки не сохранены."));
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// "Печать…" prints the set chosen on the printer chosen (here Qt's printing to a PDF file), on
+// the cards' A4 with their margins, and closes the dialog; a cancelled print dialog prints
+// nothing and leaves the dialog open.
+TEST_F(Cards, PrintingPrintsTheChosenSetAndClosesTheDialog)
+{
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "printed");
+        QTemporaryDir folder;
+        const QString printed = folder.filePath(QStringLiteral("напечатано.pdf"));
+        CardPrintDialog dialog(41);
+        dialog.show();
+        part<QSpinBox>(dialog, "CardCount").setValue(2);
+        part<QAbstractButton>(dialog, "ExamCards").setChecked(true);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* print = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* file = print ? print->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+            if (!file)
+                return;
+            asked = true;
+            file->setText(printed);
+            QMetaObject::invokeMethod(print, cancel ? "reject" : "accept");
+        });
+        EXPECT_EQ(dialog.print(), !cancel);
+        ASSERT_TRUE(asked) << "no print dialog with a file to print to";
+        EXPECT_EQ(dialog.isVisible(), cancel) << "the dialog closes once the cards are printed, and only then";
+        if (cancel) {
+            EXPECT_FALSE(QFile::exists(printed));
+            continue;
+        }
+        QFile file(printed);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_EQ(pdfPages(pdf), 2 + 1);
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Вариант К41 · контрольная работа"))) << pdfText(pdf).left(200).toStdString();
+        const auto pages = testing::pdfPages(pdf);
+        ASSERT_FALSE(pages.empty() || pages.front().words.empty());
+        EXPECT_NEAR(pages.front().size.width(), QPageSize(QPageSize::A4).size(QPageSize::Point).width(), 1.0) << "not on A4";
+        EXPECT_NEAR(pages.front().words.front().box.left(), 15 * 72 / 25.4, 1.0) << "not within the cards' 15 mm margin";
+    }
 }
 
 } // namespace

@@ -182,5 +182,91 @@ TEST_F(MoodleBank, WhileItWritesOnlyStopWorksAndClosingStopsIt)
     EXPECT_FALSE(QFile::exists(destroyed));
 }
 
+// The dialog opens on the cards' variants with every level chosen, each named by its kind, and
+// counts the questions; a choice that makes no bank says why and cannot be saved; the file is
+// offered where the last bank went, named by its variants.
+TEST_F(MoodleBank, TheDialogsChoicesAndTheFileNameItOffers)
+{
+    QTemporaryDir folder;
+    MoodleBankDialog dialog(3, 7);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Банк вопросов для Moodle"));
+    auto& first = part<QSpinBox>(dialog, "FirstBankVariant");
+    auto& last = part<QSpinBox>(dialog, "LastBankVariant");
+    auto& save = part<QPushButton>(dialog, "SaveBank");
+    EXPECT_EQ(first.value(), 3);
+    EXPECT_EQ(last.value(), 7);
+    for (QSpinBox* box : {&first, &last}) {
+        EXPECT_EQ(box->minimum(), FirstVariant);
+        EXPECT_EQ(box->maximum(), LastVariant);
+    }
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        auto& box = part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level).toUtf8().constData());
+        EXPECT_TRUE(box.isChecked()) << "level " << level;
+        EXPECT_EQ(box.text(), QStringLiteral("&%1. ").arg(level) + QString::fromStdString(kindTitle(kindOfLevel(level))));
+    }
+    EXPECT_EQ(status(dialog), QStringLiteral("В файле будет 30\u00A0вопросов.")) << "five variants of six levels";
+    EXPECT_FALSE(part<QProgressBar>(dialog, "BankProgress").isVisible()) << "a progress bar before anything is written";
+    EXPECT_FALSE(part<QPushButton>(dialog, "StopBank").isVisible()) << "a stop button before anything is written";
+    // The levels in order, in two columns of three: 1–3 down the left, 4–6 beside them.
+    for (int level = FirstLevel; level <= LastLevel; ++level) {
+        const QWidget& box = part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level).toUtf8().constData());
+        const QWidget& above = part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level > 3 ? level - 3 : level).toUtf8().constData());
+        if (level > 3) {
+            EXPECT_EQ(box.y(), above.y()) << "level " << level << " is not beside level " << level - 3;
+            EXPECT_GE(box.x(), above.x() + above.width()) << "level " << level << " is not right of level " << level - 3;
+        }
+        if (level % 3 != 1) {
+            const QWidget& previous = part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level - 1).toUtf8().constData());
+            EXPECT_EQ(box.x(), previous.x()) << "level " << level << " is not under level " << level - 1;
+            EXPECT_GE(box.y(), previous.y() + previous.height()) << "level " << level << " is not under level " << level - 1;
+        }
+    }
+    EXPECT_TRUE(save.isDefault()) << "Enter must save the bank";
+    EXPECT_EQ(MoodleBankDialog(9, 4).findChild<QSpinBox*>(QStringLiteral("LastBankVariant"))->value(), 9)
+        << "a last variant before the first is offered as the first";
+
+    for (QSpinBox* moved : {&last, &first}) {
+        const int was = moved->value();
+        moved->setValue(moved == &last ? 2 : 8);
+        EXPECT_EQ(status(dialog), QStringLiteral("Последний вариант не может быть меньше первого.")) << moved->objectName().toStdString();
+        EXPECT_FALSE(save.isEnabled());
+        moved->setValue(was);
+        EXPECT_TRUE(save.isEnabled());
+    }
+    for (int level = FirstLevel; level <= LastLevel; ++level)
+        part<QCheckBox>(dialog, QStringLiteral("BankLevel%1").arg(level).toUtf8().constData()).setChecked(false);
+    EXPECT_EQ(status(dialog), QStringLiteral("Не выбрано ни одного уровня."));
+    EXPECT_FALSE(save.isEnabled());
+    EXPECT_TRUE(part<QLabel>(dialog, "BankMarking").text().isEmpty()) << "marking told for no level";
+    const QString refused = folder.filePath(QStringLiteral("пусто.xml"));
+    dialog.startSaving(refused);
+    EXPECT_FALSE(dialog.writing());
+    EXPECT_FALSE(QFile::exists(refused));
+    part<QCheckBox>(dialog, "BankLevel2").setChecked(true);
+    EXPECT_EQ(status(dialog), QStringLiteral("В файле будет 5\u00A0вопросов."));
+
+    dialog.startSaving(folder.filePath(QStringLiteral("первый.xml")));
+    ASSERT_TRUE(dialog.writing());
+    EXPECT_EQ(status(dialog), QStringLiteral("Банк вопросов записывается…"));
+    EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "StopBank")) << "the focus is not on the stop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    {
+        testing::FileDialogAnswerer offered{testing::FileDialogAnswerer::AcceptOffered{}};
+        QTest::mouseClick(&save, Qt::LeftButton);
+        ASSERT_EQ(offered.shown, 1);
+        EXPECT_EQ(QDir(offered.openedIn), QDir(folder.path()));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.writing(); }, 60'000));
+    const QString offered = folder.filePath(QStringLiteral("точкомер 3–7.xml"));
+    ASSERT_TRUE(QFile::exists(offered)) << QDir(folder.path()).entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_EQ(status(dialog), QStringLiteral("Банк вопросов сохранён в «%1».").arg(QDir::toNativeSeparators(offered)));
+    int questions = 0;
+    for (const auto& [type, count] : questionTypes(offered))
+        questions += type == QStringLiteral("category") ? 0 : count;
+    EXPECT_EQ(questions, 5) << "one question of level 2 for each of variants 3 to 7";
+    EXPECT_EQ(dialog.focusWidget(), &part<QPushButton>(dialog, "Close")) << "the focus is left on a hidden button";
+}
+
 } // namespace
 } // namespace tochkomer
