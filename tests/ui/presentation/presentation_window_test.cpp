@@ -90,6 +90,8 @@ TEST_F(PresentationTest, OpensFullScreenFromTheShortcutAndTheBoardsMenu)
     PresentationWindow& window = openPresentation();
     EXPECT_TRUE(window.isFullScreen());
     EXPECT_EQ(window.geometry(), window.screen()->geometry()) << "the window fills its screen";
+    // The name the teacher finds it by in the task bar, to drag it to the projector.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Показ для класса — Точкомер"));
 
     // It goes down and comes back with the main window, and closing it hands the activation back.
     Form1.showMinimized();
