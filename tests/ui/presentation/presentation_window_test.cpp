@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 
 #include <cmath>
 #include <numbers>
@@ -338,6 +339,25 @@ TEST(PresentationBoardTest, ShowsTheRowOfTenDigits)
                                   << " shows " << shown.name().toStdString() << ", the font "
                                   << wanted.name().toStdString();
             }
+}
+
+// Enlarged for a projector, a dot is a smooth disc: its rim blends into the white around it, not
+// a staircase of two colours.
+TEST(PresentationBoardTest, DrawsSmoothDiscs)
+{
+    testing::Walk walk;
+    PresentationLayout layout;
+    const QImage picture = boardPicture(walk.state, layout);
+    // Row 1, column 1 of the digit 0 is unlit: white inside a grey rim.
+    const QRectF shown = layout.grids[int(PairGrid::First)];
+    const qreal pitch = board::DotPitch * shown.width() / gridSource(PairGrid::First).width();
+    const QPointF centre = dotCentre(shown, PairGrid::First, 0, 0);
+    const QRect disc = QRectF(centre - QPointF(pitch / 2, pitch / 2), QSizeF(pitch, pitch)).toRect();
+    QSet<QRgb> colours;
+    for (int y = disc.top(); y <= disc.bottom(); ++y)
+        for (int x = disc.left(); x <= disc.right(); ++x)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GE(colours.size(), 6) << "the shades of a smoothed rim";
 }
 
 // The pair's grids are captioned with the pair's own digits, and each caption, narrowed on a
