@@ -184,6 +184,42 @@ TEST_F(PresentationTest, MirrorsAWholeWalkSteppedFromTheMainWindow)
     EXPECT_FALSE(button("Button1").isEnabled());
 }
 
+// For a mouse, its own buttons: each steps the main window's walk as that window's own button
+// does, and restarting only restarts.
+TEST_F(PresentationTest, ItsButtonsStepAsTheMainWindowsButtons)
+{
+    PresentationWindow& window = openPresentation();
+    const auto own = [&](const QString& caption) -> QPushButton* {
+        for (QPushButton* candidate : window.findChildren<QPushButton*>())
+            if (candidate->text() == caption && candidate->isVisible())
+                return candidate;
+        ADD_FAILURE() << "no button " << caption.toStdString() << " in the window";
+        return nullptr;
+    };
+    testing::Walk expected;
+    const struct {
+        const char* caption;
+        void (testing::Walk::*step)(int);
+    } presses[] = {{">", &testing::Walk::dot}, {">", &testing::Walk::dot}, {">>", &testing::Walk::pair},
+                   {">>", &testing::Walk::pair}, {">>>", &testing::Walk::row}, {">", &testing::Walk::dot}};
+    for (const auto& press : presses) {
+        QPushButton* step = own(QString::fromLatin1(press.caption));
+        ASSERT_NE(step, nullptr);
+        step->click();
+        (expected.*press.step)(1);
+        EXPECT_EQ(state().FirstDigit, expected.state.FirstDigit) << press.caption;
+        EXPECT_EQ(state().SecondDigit, expected.state.SecondDigit) << press.caption;
+        EXPECT_EQ(state().StepPos, expected.state.StepPos) << press.caption;
+        EXPECT_EQ(state().MinDistance, expected.state.MinDistance) << press.caption;
+    }
+    QPushButton* restart = own(QStringLiteral("&Начать заново"));
+    ASSERT_NE(restart, nullptr);
+    restart->click();
+    EXPECT_EQ(state().FirstDigit, 0);
+    EXPECT_EQ(state().SecondDigit, 1);
+    EXPECT_EQ(state().StepPos, 0) << "the restart steps nothing";
+}
+
 TEST_F(PresentationTest, RestartsTheMainWindowsWalkAsItOpened)
 {
     PresentationWindow& window = openPresentation();
