@@ -8,6 +8,7 @@
 
 #include "desktop/live_label.h"
 #include "desktop/save_question.h"
+#include "exercises/exercise_access.h"
 #include "engine/common/russian_words.h"
 #include "engine/tasks/class_results.h"
 #include "engine/tasks/exercise_texts.h"
@@ -554,6 +555,34 @@ TEST_F(Exercises, ASaveCancelledOrFailedKeepsTheAnswersAndTheRun)
         EXPECT_EQ(window.session()->records().size(), answered) << "the answers were let go though nothing was saved";
         EXPECT_EQ(window.session()->current().level, 6) << "a new run started though nothing was saved";
         EXPECT_TRUE(window.hasUnsavedResults());
+    }
+}
+
+// Logging out of the desktop with answers not saved: the session waits unless the student was
+// asked and let them go; with every answer saved nobody is asked and nothing waits.
+TEST(Logout, WaitsForAnswersNotSavedUntilTheStudentLetsThemGo)
+{
+    const struct {
+        bool unsaved;
+        bool mayAsk;
+        bool letsGo;
+        bool waits;
+        bool asked;
+    } cases[] = {
+        {false, true, false, false, false}, {false, false, false, false, false}, {true, false, true, true, false},
+        {true, true, false, true, true},    {true, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        bool asked = false;
+        const bool waits = logoutWaits(c.unsaved, [&] { return c.mayAsk; }, [&] {
+            asked = true;
+            return c.letsGo;
+        });
+        const std::string name = std::string(c.unsaved ? "answers not saved" : "all saved") +
+                                 (c.mayAsk ? ", the student may be asked" : ", no one may be asked") +
+                                 (c.letsGo ? ", lets them go" : ", keeps them");
+        EXPECT_EQ(waits, c.waits) << name;
+        EXPECT_EQ(asked, c.asked) << name;
     }
 }
 
