@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QSpinBox>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -166,6 +167,46 @@ TEST_F(Exercises, ItIsReachedByItsShortcutTheBoardsMenuAndTheLabs)
     QApplication::sendEvent(&lab, &rightClick);
     EXPECT_TRUE(offered.contains(QStringLiteral("Задания…"))) << offered.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(window->isVisible()) << "the lab's menu opens the tasks";
+}
+
+// «Случайный вариант» gives a variant the window takes, and not always the same one.
+TEST_F(Exercises, TheRandomVariantIsAVariantThatCanBeStarted)
+{
+    ExerciseWindow& window = openExercises();
+    auto& variant = part<QLineEdit>(window, "Variant");
+    QSet<int> drawn;
+    for (int draw = 0; draw < 20; ++draw) {
+        part<QPushButton>(window, "RandomVariant").click();
+        bool number = false;
+        const int shown = variant.text().toInt(&number);
+        ASSERT_TRUE(number) << variant.text().toStdString();
+        EXPECT_GE(shown, FirstVariant);
+        EXPECT_LE(shown, LastVariant);
+        drawn.insert(shown);
+    }
+    EXPECT_GT(drawn.size(), 10) << "twenty draws gave " << drawn.size() << " variants";
+    part<QLineEdit>(window, "StudentName").setText(QStringLiteral("Иванова Анна"));
+    EXPECT_TRUE(window.startSession()) << "the drawn variant " << variant.text().toStdString() << " starts";
+}
+
+// The start form: the level box under the name box, on the row of «Начать», and the name box
+// taking the width a wider window gives.
+TEST_F(Exercises, TheStartFormKeepsItsRowsAndTheNameBoxTakesTheWidth)
+{
+    ExerciseWindow& window = openExercises();
+    window.resize(900, window.height());
+    QApplication::processEvents();
+    auto& name = part<QLineEdit>(window, "StudentName");
+    auto& level = part<QComboBox>(window, "FirstLevel");
+    auto& start = part<QPushButton>(window, "Start");
+    EXPECT_EQ(level.geometry().left(), name.geometry().left()) << "the level box stands under the name box";
+    EXPECT_GT(level.geometry().top(), name.geometry().bottom()) << "on the row under it";
+    EXPECT_NEAR(level.geometry().center().y(), start.geometry().center().y(), 2) << "on the row of «Начать»";
+    EXPECT_LT(level.geometry().height(), 2 * name.geometry().height()) << "one row high";
+    const int narrow = name.width();
+    window.resize(1100, window.height());
+    QApplication::processEvents();
+    EXPECT_GE(name.width(), narrow + 150) << "200 pixels more of window, the name box " << narrow << " → " << name.width();
 }
 
 TEST_F(Exercises, ItGoesDownAndComesBackWithTheMainWindow)
