@@ -547,6 +547,14 @@ TEST_F(Exercises, TheResultsTableShowsTheAnswerTheRightAnswerAndHalfPoints)
     EXPECT_EQ(table.model()->index(0, ResultsModel::Right).data(Qt::ToolTipRole).toString(), cell(ResultsModel::Right))
         << "an elided answer is whole in its tooltip";
     EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral(": 1 из "))) << spoken(window, "Total").toStdString();
+    // Figures line up on the right, as in a register; words read from the left.
+    for (int column = 0; column < ResultsModel::ColumnCount; ++column) {
+        const bool figure =
+            column == ResultsModel::Number || column == ResultsModel::Seconds || column == ResultsModel::Points;
+        const auto alignment = Qt::Alignment(table.model()->index(0, column).data(Qt::TextAlignmentRole).toInt());
+        EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, figure ? Qt::AlignRight : Qt::AlignLeft)
+            << table.model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 TEST(SaveQuestion, ReturnSavesAndEscapeCancels)
