@@ -547,6 +547,13 @@ TEST_F(Exercises, TheResultsTableShowsTheAnswerTheRightAnswerAndHalfPoints)
     EXPECT_EQ(table.model()->index(0, ResultsModel::Right).data(Qt::ToolTipRole).toString(), cell(ResultsModel::Right))
         << "an elided answer is whole in its tooltip";
     EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral(": 1 из "))) << spoken(window, "Total").toStdString();
+    // Each column under its title.
+    const QStringList titles = {QStringLiteral("№"), QStringLiteral("Задание"), QStringLiteral("Ответ ученика"),
+                                QStringLiteral("Правильный ответ"), QStringLiteral("Время, с"), QStringLiteral("Баллы")};
+    ASSERT_EQ(table.model()->columnCount(), titles.size());
+    for (int column = 0; column < titles.size(); ++column)
+        EXPECT_EQ(table.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), titles[column])
+            << "column " << column;
     // Figures line up on the right, as in a register; words read from the left.
     for (int column = 0; column < ResultsModel::ColumnCount; ++column) {
         const bool figure =
