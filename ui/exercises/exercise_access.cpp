@@ -44,11 +44,19 @@ bool ExerciseAccess::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+bool logoutWaits(bool unsaved, const std::function<bool()>& mayAsk, const std::function<bool()>& setAside)
+{
+    return unsaved && (!mayAsk() || !setAside());
+}
+
 void ExerciseAccess::commitData(QSessionManager& manager)
 {
-    if (window_ && window_->hasUnsavedResults() && (!manager.allowsInteraction() || !window_->maySetAsideResults()))
+    if (!window_)
+        return;
+    if (logoutWaits(window_->hasUnsavedResults(), [&manager] { return manager.allowsInteraction(); },
+                    [this] { return window_->maySetAsideResults(); }))
         manager.cancel();
-    else if (window_)
+    else
         manager.release();
 }
 

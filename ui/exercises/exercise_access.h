@@ -14,6 +14,10 @@ class QSessionManager;
 
 namespace tochkomer {
 
+// At the end of the desktop session: whether the logout must wait for answers not saved. It
+// waits when the student cannot be asked (`mayAsk`), or is asked and keeps them (`setAside`).
+bool logoutWaits(bool unsaved, const std::function<bool()>& mayAsk, const std::function<bool()>& setAside);
+
 // The way to the tasks: a shortcut on the main window (Ctrl+E), an item of the board's menu and
 // one of the lab's. The window is made when first asked for; `made` then joins it to the
 // program's windows. While it holds answers not saved, neither the main window nor the desktop

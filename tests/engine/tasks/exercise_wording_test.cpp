@@ -359,6 +359,17 @@ TEST(ExerciseWording, TheDesignKeysCheckIsTheWholeCheck)
     for (int variant = FirstVariant; variant <= 400; ++variant)
         for (int serial = 0; serial < 2; ++serial) {
             const Exercise task = makeExercise(variant, int(ExerciseKind::Design), serial);
+            // The key's rule demands of the digit the question lets change what the question asks.
+            std::smatch asked;
+            std::smatch ruled;
+            const std::string question = taskText(task);
+            const std::string rule = designCheckText(task);
+            ASSERT_TRUE(std::regex_search(question, asked, std::regex("точек цифры (\\d+), чтобы расстояние кода стало не меньше (\\d+)")))
+                << question;
+            ASSERT_TRUE(std::regex_search(rule, ruled, std::regex("расстояние от (\\d+) до каждой другой цифры кода не меньше (\\d+)")))
+                << rule;
+            EXPECT_EQ(ruled[1], asked[1]) << "variant " << variant << ": " << question << " / " << rule;
+            EXPECT_EQ(ruled[2], asked[2]) << "variant " << variant << ": " << question << " / " << rule;
             for (const int a : task.digits)
                 for (const int b : task.digits)
                     if (a < b && a != task.designDigit && b != task.designDigit) {

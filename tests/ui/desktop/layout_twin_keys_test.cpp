@@ -5,6 +5,7 @@
 
 #include "desktop/layout_twin_keys.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 namespace tochkomer {
@@ -68,6 +69,27 @@ TEST_F(LayoutTwinKeysTest, CtrlWithTheCyrillicLetterTakesTheLatinShortcut)
     for (QWidget* window : QApplication::topLevelWidgets())
         labShown |= window->inherits("tochkomer::CodeLabWindow") && window->isVisible();
     EXPECT_TRUE(labShown) << "Ctrl+Д opens the code lab as Ctrl+L does";
+}
+
+// A text box's own Ctrl keys work as ever, and by their place in the Cyrillic layout too: Ctrl+A
+// selects the whole name, and so does Ctrl with Ф, the letter on the A key.
+TEST_F(LayoutTwinKeysTest, ATextBoxsCtrlKeysWorkInEitherLayout)
+{
+    const struct {
+        Qt::Key key;
+        QString text;
+    } selectAll[] = {{Qt::Key_A, QStringLiteral("a")}, {Qt::Key(u'Ф'), QStringLiteral("ф")}};
+    for (const auto& keys : selectAll) {
+        QLineEdit name;
+        name.setText(QStringLiteral("Иванова Анна"));
+        name.show();
+        name.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&name));
+        name.setCursorPosition(0);
+        QTest::sendKeyEvent(QTest::Click, &name, keys.key, keys.text, Qt::ControlModifier);
+        EXPECT_EQ(name.selectedText(), QStringLiteral("Иванова Анна"))
+            << "Ctrl+" << keys.text.toStdString() << " selects the whole name";
+    }
 }
 
 TEST_F(LayoutTwinKeysTest, AKeyWithNoTwinShortcutGoesOnAsItCame)

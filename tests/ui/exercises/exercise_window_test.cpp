@@ -8,6 +8,7 @@
 
 #include "desktop/live_label.h"
 #include "desktop/save_question.h"
+#include "exercises/exercise_access.h"
 #include "engine/common/russian_words.h"
 #include "engine/tasks/class_results.h"
 #include "engine/tasks/exercise_texts.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QLabel>
 #include <QSpinBox>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,6 +167,46 @@ TEST_F(Exercises, ItIsReachedByItsShortcutTheBoardsMenuAndTheLabs)
     QApplication::sendEvent(&lab, &rightClick);
     EXPECT_TRUE(offered.contains(QStringLiteral("Задания…"))) << offered.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(window->isVisible()) << "the lab's menu opens the tasks";
+}
+
+// «Случайный вариант» gives a variant the window takes, and not always the same one.
+TEST_F(Exercises, TheRandomVariantIsAVariantThatCanBeStarted)
+{
+    ExerciseWindow& window = openExercises();
+    auto& variant = part<QLineEdit>(window, "Variant");
+    QSet<int> drawn;
+    for (int draw = 0; draw < 20; ++draw) {
+        part<QPushButton>(window, "RandomVariant").click();
+        bool number = false;
+        const int shown = variant.text().toInt(&number);
+        ASSERT_TRUE(number) << variant.text().toStdString();
+        EXPECT_GE(shown, FirstVariant);
+        EXPECT_LE(shown, LastVariant);
+        drawn.insert(shown);
+    }
+    EXPECT_GT(drawn.size(), 10) << "twenty draws gave " << drawn.size() << " variants";
+    part<QLineEdit>(window, "StudentName").setText(QStringLiteral("Иванова Анна"));
+    EXPECT_TRUE(window.startSession()) << "the drawn variant " << variant.text().toStdString() << " starts";
+}
+
+// The start form: the level box under the name box, on the row of «Начать», and the name box
+// taking the width a wider window gives.
+TEST_F(Exercises, TheStartFormKeepsItsRowsAndTheNameBoxTakesTheWidth)
+{
+    ExerciseWindow& window = openExercises();
+    window.resize(900, window.height());
+    QApplication::processEvents();
+    auto& name = part<QLineEdit>(window, "StudentName");
+    auto& level = part<QComboBox>(window, "FirstLevel");
+    auto& start = part<QPushButton>(window, "Start");
+    EXPECT_EQ(level.geometry().left(), name.geometry().left()) << "the level box stands under the name box";
+    EXPECT_GT(level.geometry().top(), name.geometry().bottom()) << "on the row under it";
+    EXPECT_NEAR(level.geometry().center().y(), start.geometry().center().y(), 2) << "on the row of «Начать»";
+    EXPECT_LT(level.geometry().height(), 2 * name.geometry().height()) << "one row high";
+    const int narrow = name.width();
+    window.resize(1100, window.height());
+    QApplication::processEvents();
+    EXPECT_GE(name.width(), narrow + 150) << "200 pixels more of window, the name box " << narrow << " → " << name.width();
 }
 
 TEST_F(Exercises, ItGoesDownAndComesBackWithTheMainWindow)
@@ -506,6 +548,21 @@ TEST_F(Exercises, TheResultsTableShowsTheAnswerTheRightAnswerAndHalfPoints)
     EXPECT_EQ(table.model()->index(0, ResultsModel::Right).data(Qt::ToolTipRole).toString(), cell(ResultsModel::Right))
         << "an elided answer is whole in its tooltip";
     EXPECT_TRUE(spoken(window, "Total").contains(QStringLiteral(": 1 из "))) << spoken(window, "Total").toStdString();
+    // Each column under its title.
+    const QStringList titles = {QStringLiteral("№"), QStringLiteral("Задание"), QStringLiteral("Ответ ученика"),
+                                QStringLiteral("Правильный ответ"), QStringLiteral("Время, с"), QStringLiteral("Баллы")};
+    ASSERT_EQ(table.model()->columnCount(), titles.size());
+    for (int column = 0; column < titles.size(); ++column)
+        EXPECT_EQ(table.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), titles[column])
+            << "column " << column;
+    // Figures line up on the right, as in a register; words read from the left.
+    for (int column = 0; column < ResultsModel::ColumnCount; ++column) {
+        const bool figure =
+            column == ResultsModel::Number || column == ResultsModel::Seconds || column == ResultsModel::Points;
+        const auto alignment = Qt::Alignment(table.model()->index(0, column).data(Qt::TextAlignmentRole).toInt());
+        EXPECT_EQ(alignment & Qt::AlignHorizontal_Mask, figure ? Qt::AlignRight : Qt::AlignLeft)
+            << table.model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 TEST(SaveQuestion, ReturnSavesAndEscapeCancels)
@@ -555,6 +612,34 @@ TEST_F(Exercises, ASaveCancelledOrFailedKeepsTheAnswersAndTheRun)
         EXPECT_EQ(window.session()->records().size(), answered) << "the answers were let go though nothing was saved";
         EXPECT_EQ(window.session()->current().level, 6) << "a new run started though nothing was saved";
         EXPECT_TRUE(window.hasUnsavedResults());
+    }
+}
+
+// Logging out of the desktop with answers not saved: the session waits unless the student was
+// asked and let them go; with every answer saved nobody is asked and nothing waits.
+TEST(Logout, WaitsForAnswersNotSavedUntilTheStudentLetsThemGo)
+{
+    const struct {
+        bool unsaved;
+        bool mayAsk;
+        bool letsGo;
+        bool waits;
+        bool asked;
+    } cases[] = {
+        {false, true, false, false, false}, {false, false, false, false, false}, {true, false, true, true, false},
+        {true, true, false, true, true},    {true, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        bool asked = false;
+        const bool waits = logoutWaits(c.unsaved, [&] { return c.mayAsk; }, [&] {
+            asked = true;
+            return c.letsGo;
+        });
+        const std::string name = std::string(c.unsaved ? "answers not saved" : "all saved") +
+                                 (c.mayAsk ? ", the student may be asked" : ", no one may be asked") +
+                                 (c.letsGo ? ", lets them go" : ", keeps them");
+        EXPECT_EQ(waits, c.waits) << name;
+        EXPECT_EQ(asked, c.asked) << name;
     }
 }
 
