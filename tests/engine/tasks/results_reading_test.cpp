@@ -129,6 +129,8 @@ TEST(ResultsReading, AFileNoLessonMakesIsRefusedSayingWhatWasFound)
         {"a surrogate", withField(run, 1, 0, "Иванова\xED\xA0\x80"), 0, "не в кодировке UTF-8"},
         {"a code point above U+10FFFF", withField(run, 1, 0, "Иванова\xF4\x90\x80\x80"), 0, "не в кодировке UTF-8"},
         {"a time of ten thousand million seconds", withField(run, 2, 7, "9999999999"), 3, "больше суток"},
+        {"a negative time", withField(run, 2, 7, "-5.0"), 3, "должны быть числами"},
+        {"a time that is not a number", withField(run, 2, 7, "nan"), 3, "должны быть числами"},
         {"a total over a day", withField(run, totalRow, 7, "86400.1"), int(totalRow) + 1, "больше суток"},
         {"tasks over a day together", longDay, int(totalRow) + 1, "всех заданий вместе — больше суток"},
         {"a row of one field", header + "\"Иванова Анна\"\n", 2, "в строке 1\u00A0поле вместо 11"},
@@ -137,6 +139,8 @@ TEST(ResultsReading, AFileNoLessonMakesIsRefusedSayingWhatWasFound)
         {"a version that is not a number", withField(run, 1, 10, "два"), 2, "«два» — не номер"},
         {"another program's file with semicolons", "Фамилия;Оценка\r\nИванов;5\r\n", 1, "первое поле — «Фамилия»"},
         {"a column moved", withField(run, 0, 7, "Баллы"), 1, "на его месте «Баллы»"},
+        {"a column added after the last", saved.substr(0, header.size() - 1) + ",Оценка\n" + saved.substr(header.size()), 1,
+         "лишние столбцы после «Версия заданий»: «Оценка»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
