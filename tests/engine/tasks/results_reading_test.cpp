@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <variant>
 
 namespace tochkomer {
@@ -151,6 +154,32 @@ TEST(ResultsReading, AFileNoLessonMakesIsRefusedSayingWhatWasFound)
         EXPECT_EQ(fault->line, c.line) << fault->fault;
         EXPECT_EQ(checkUtf8(fault->fault), Utf8Check::Valid) << fault->fault;
     }
+}
+
+TEST(ResultsReading, TasksTakingADayTogetherToTheTenthAreRead)
+{
+    // A day is the longest a file may give; the first task takes what the others leave of it.
+    const ExerciseSession run = turnsRun(17);
+    auto records = testing::csvRecords(resultsCsv("Иванова Анна", run));
+    const std::size_t totalRow = records.size() - 1;
+    long othersTenths = 0;
+    for (std::size_t r = 2; r < totalRow; ++r) {
+        const std::string& time = records[r][7];
+        double seconds = 0;
+        std::from_chars(time.data(), time.data() + time.size(), seconds);
+        othersTenths += std::lround(seconds * 10);
+    }
+    const long dayTenths = std::lround(LongestResultsSeconds * 10);
+    records[1][7] = std::to_string((dayTenths - othersTenths) / 10) + "." + std::to_string((dayTenths - othersTenths) % 10);
+    records[totalRow][7] = std::to_string(dayTenths / 10) + ".0";
+    std::string csv;
+    for (const auto& record : records) {
+        for (std::size_t i = 0; i < record.size(); ++i)
+            csv += (i ? "," : "") + testing::quotedField(record[i]);
+        csv += "\n";
+    }
+    const ResultsFileContent content = read(csv);
+    EXPECT_EQ(content.totalSeconds, LongestResultsSeconds) << "a run of a day is not one of more";
 }
 
 TEST(ResultsReading, AReasonQuotesOnlyTheStartOfAFieldCutBetweenLetters)
