@@ -16,40 +16,14 @@ wait_active "Задания"
 passed=$((passed + 1))
 
 # The name box has the focus; Tab goes on to the variant, Return starts.
-xdotool type --delay 40 "Иванова"
-xdotool key Tab ctrl+a
-xdotool type --delay 40 "17"
-xdotool key Return
-sleep 0.5
-# Variant 17 begins with the pair 7 and 8, 14 dots apart: right. Return checks, Return goes on.
-xdotool type --delay 40 "14"
-xdotool key Return
-sleep 0.3
-xdotool key Return
-sleep 0.3
-# Then 7 and 9, 12 apart: 11 is wrong, and a similar task follows, which is skipped (Alt+Т):
-# the question's Return skips it, and the right answer stands until Return goes on.
-xdotool type --delay 40 "11"
-xdotool key Return
-sleep 0.3
-xdotool key Return
-sleep 0.3
-xdotool key alt+Cyrillic_te
-sleep 0.5
-xdotool key Return
-sleep 0.3
+answer_variant_17
 running || fail "the program ended while tasks were answered$(printf '\n'; cat "$work/program.err")"
 passed=$((passed + 1))
 
 # "Сохранить результаты…" (Alt+Е) offers the student's name and variant as the file's name.
 xdotool key alt+Cyrillic_ie
-wait_active "Сохранить результаты"
 results="$work/results.csv"
-xdotool key ctrl+a
-xdotool type --delay 20 "$results"
-xdotool key Return
-for _ in $(seq 50); do [ -f "$results" ] && break; sleep 0.1; done
-[ -f "$results" ] || fail "no results were saved at $results"
+save_in_dialog "Сохранить результаты" "$results"
 passed=$((passed + 1))
 
 head -c 3 "$results" | od -An -tx1 | grep -q 'ef bb bf' || fail "the CSV has no UTF-8 byte-order mark"
@@ -81,12 +55,7 @@ passed=$((passed + 1))
 # Saves through the window's button (Alt+letter) and its file dialog.
 save_as() { # letter, dialog title, path
   xdotool key "alt+$1"
-  wait_active "$2"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$3"
-  xdotool key Return
-  for _ in $(seq 50); do [ -s "$3" ] && break; sleep 0.1; done
-  [ -s "$3" ] || fail "nothing was saved at $3"
+  save_in_dialog "$2" "$3"
   wait_active "Итоги класса"
 }
 save_as Cyrillic_es "Сохранить таблицу класса" "$work/class.csv"

@@ -137,3 +137,39 @@ wait_active() {
   id=$(wait_for_window "$1") || { echo "$id"; exit 1; }
   activate "$id"
 }
+
+# In the file dialog with this title, once it is active: types the path over the offered name,
+# presses Return and waits up to five seconds for the file to be written.
+save_in_dialog() { # dialog title, path
+  wait_active "$1"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  for _ in $(seq 50); do [ -s "$2" ] && break; sleep 0.1; done
+  [ -s "$2" ] || fail "nothing was saved at $2 from \"$1\""
+}
+
+# In the tasks window, its name box focused: Иванова takes variant 17 and answers as the tests
+# expect. It begins with the pair 7 and 8, 14 dots apart: right (Return checks, Return goes on).
+# Then 7 and 9, 12 apart: 11 is wrong, and a similar task follows, which is skipped (Alt+Т): the
+# question's Return skips it, and the right answer stands until Return goes on.
+answer_variant_17() {
+  xdotool key ctrl+a
+  xdotool type --delay 40 "Иванова"
+  xdotool key Tab ctrl+a
+  xdotool type --delay 40 "17"
+  xdotool key Return
+  sleep 0.5
+  local answer
+  for answer in 14 11; do
+    xdotool type --delay 40 "$answer"
+    xdotool key Return
+    sleep 1.2
+    xdotool key Return
+    sleep 0.3
+  done
+  xdotool key alt+Cyrillic_te
+  sleep 0.5
+  xdotool key Return
+  sleep 0.3
+}

@@ -30,33 +30,10 @@ lesson() { # name of the run, LANG for the program ("" for none)
   wait_active "Точкомер"
   xdotool key ctrl+e
   wait_active "Задания"
-  # The second run's box offers the name the first one typed.
-  xdotool key ctrl+a
-  xdotool type --delay 40 "Иванова"
-  xdotool key Tab ctrl+a
-  xdotool type --delay 40 "17"
-  xdotool key Return
-  sleep 0.5
-  # Variant 17: 14 is right for its first pair, 11 wrong for its second, the similar one skipped.
-  for answer in 14 11; do
-    xdotool type --delay 40 "$answer"
-    xdotool key Return
-    sleep 1.2
-    xdotool key Return
-    sleep 0.3
-  done
-  # The question's Return skips it, and Return goes on from its right answer.
-  xdotool key alt+Cyrillic_te
-  sleep 0.5
-  xdotool key Return
-  sleep 0.3
+  # The second run's box offers the name the first one typed: answer_variant_17 types over it.
+  answer_variant_17
   xdotool key alt+Cyrillic_ie
-  wait_active "Сохранить результаты"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$work/results-$run.csv"
-  xdotool key Return
-  for _ in $(seq 50); do [ -s "$work/results-$run.csv" ] && break; sleep 0.1; done
-  [ -s "$work/results-$run.csv" ] || fail "$run: no results were saved"
+  save_in_dialog "Сохранить результаты" "$work/results-$run.csv"
 
   wait_active "Точкомер"
   xdotool key ctrl+k
@@ -72,12 +49,7 @@ lesson() { # name of the run, LANG for the program ("" for none)
       sleep 0.5
       [ -n "$(window_id "Сохранить числа")" ] && break
     done
-    wait_active "Сохранить числа"
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$figures"
-    xdotool key Return
-    for _ in $(seq 50); do [ -s "$figures" ] && break; sleep 0.1; done
-    [ -s "$figures" ] || fail "$run: no figures were saved"
+    save_in_dialog "Сохранить числа" "$figures"
     wait_active "Канал с шумом"
     complete "$figures" && break
     sleep 1
@@ -89,12 +61,7 @@ lesson() { # name of the run, LANG for the program ("" for none)
   start_program "$program" --teacher "$work/results-$run.csv"
   wait_active "Итоги класса"
   xdotool key alt+Cyrillic_es
-  wait_active "Сохранить таблицу класса"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$work/class-$run.csv"
-  xdotool key Return
-  for _ in $(seq 50); do [ -s "$work/class-$run.csv" ] && break; sleep 0.1; done
-  [ -s "$work/class-$run.csv" ] || fail "$run: no class table was saved"
+  save_in_dialog "Сохранить таблицу класса" "$work/class-$run.csv"
   stop_program
   passed=$((passed + 1))
 }
