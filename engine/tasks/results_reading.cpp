@@ -105,7 +105,8 @@ std::optional<ResultsFileFault> headerFault(const std::vector<std::string>& head
     if (header.size() < 2 || header[0] != Columns[Student])
         return at(1, "это не файл результатов заданий: первая строка не начинается со столбца «Ученик», в ней " +
                          (header[0].empty() ? std::string("первое поле пусто") : "первое поле — " + quoted(header[0])));
-    columns = header.size() == Columns.size() ? Columns.size() : Columns.size() - 1;
+    // A file names its tasks' version where the column stands, whatever a spreadsheet added after it.
+    columns = header.size() >= Columns.size() && header[Version] == Columns[Version] ? Columns.size() : Columns.size() - 1;
     for (std::size_t c = 0; c < columns; ++c)
         if (c >= header.size() || header[c] != Columns[c])
             return at(1, std::string("нет столбца «") + Columns[c] + "» на своём месте: " +

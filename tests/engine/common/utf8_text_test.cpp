@@ -34,6 +34,9 @@ TEST(Utf8Text, OnlyWellFormedUtf8IsValid)
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkUtf8(c.bytes), c.check) << c.what;
+    const std::string text = "ab\xD0\x96";
+    EXPECT_EQ(checkUtf8(std::string_view(text).substr(0, 2)), Utf8Check::Valid)
+        << "a part of a text is judged by its own bytes, not by the letter after it";
 }
 
 TEST(Utf8Text, AQuoteIsAShortUtf8StartOfTheText)

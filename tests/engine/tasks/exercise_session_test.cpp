@@ -122,6 +122,9 @@ TEST(ExerciseSession, BadVariantsLevelsAndVersionsAreRefused)
 {
     EXPECT_THROW(ExerciseSession(0, 1), std::out_of_range);
     EXPECT_THROW(ExerciseSession(LastVariant + 1, 1), std::out_of_range);
+    // The generator's numbers past the last variant are the exams': a training of such a number
+    // would give an exam's tasks under a variant no student is given.
+    EXPECT_THROW(ExerciseSession(ExamVariantBase + 1, 1), std::out_of_range) << "an exam's tasks as a training";
     EXPECT_THROW(ExerciseSession(1, 7), std::out_of_range);
     EXPECT_THROW(ExerciseSession(1, 1, TaskSetting::Training, FirstTaskVersion - 1), std::out_of_range);
     EXPECT_THROW(ExerciseSession(1, 1, TaskSetting::Training, TaskVersion + 1), std::out_of_range);

@@ -322,6 +322,20 @@ TEST(ExerciseWording, ExplanationsAreWordedAsATeacherWouldSayThem)
     ExerciseAnswer weakHalf = rightAnswer(weak);
     weakHalf.corrects = 1;
     const Exercise design = makeExercise(1, int(ExerciseKind::Design), 0);
+    // One dot flipped where the changed word differs from its nearest: that pair comes nearer.
+    int nearest = -1;
+    for (const int digit : design.digits)
+        if (digit != design.designDigit &&
+            (nearest < 0 || wordDistance(design.font[digit], design.font[design.designDigit]) <
+                                wordDistance(design.font[nearest], design.font[design.designDigit])))
+            nearest = digit;
+    ExerciseAnswer nearer;
+    for (int dot = 0; dot < GlyphDots; ++dot)
+        if (design.font[nearest][dot] != design.font[design.designDigit][dot]) {
+            nearer.dots[dot] = 1;
+            break;
+        }
+    const ExerciseVerdict nearerVerdict = checkAnswer(design, nearer);
 
     const std::string nbsp = "\u00A0";
     const struct {
@@ -346,6 +360,11 @@ TEST(ExerciseWording, ExplanationsAreWordedAsATeacherWouldSayThem)
         {"a target reached", explanationText(design, rightAnswer(design), checkAnswer(design, rightAnswer(design))),
          "стало " + std::to_string(checkAnswer(design, rightAnswer(design)).reachedDistance) + " — цель (не меньше " +
              std::to_string(design.target) + ") достигнута."},
+        {"no dot changed", explanationText(design, ExerciseAnswer{}, checkAnswer(design, ExerciseAnswer{})),
+         "Вы не изменили ни одной точки. Хватит "},
+        {"a dot changed, the target missed", explanationText(design, nearer, nearerVerdict),
+         "Вы изменили 1" + nbsp + "точку; расстояние кода стало " + std::to_string(nearerVerdict.reachedDistance) +
+             ", а нужно не меньше " + std::to_string(design.target) + ". Хватит "},
         {"the first level's title", levelTitle(1), "Уровень 1: Расстояние между двумя цифрами"},
     };
     for (const auto& c : cases)

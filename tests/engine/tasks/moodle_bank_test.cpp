@@ -172,8 +172,9 @@ std::string layoutFault(const XmlNode& svg)
     for (int row = 0; row < GlyphRows; ++row) {
         const auto [x, y] = labels[std::size_t(row)];
         const double cy = discs[std::size_t(row * GlyphColumns)][1];
-        if (x >= grid.left - 3 || y < cy - r || y > cy + r + 4)
-            return "row " + std::to_string(row + 1) + "'s number not beside its row";
+        // An 11 px digit stands about 8 px above its baseline: its middle is 4 px above it.
+        if (x >= grid.left - 3 || std::abs(y - 4 - cy) > 2)
+            return "row " + std::to_string(row + 1) + "'s number not beside its row, level with its dots";
     }
     for (int column = 0; column < GlyphColumns; ++column) {
         const auto [x, y] = labels[std::size_t(GlyphRows + column)];

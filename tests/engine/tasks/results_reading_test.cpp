@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <variant>
 
 namespace tochkomer {
@@ -133,6 +136,8 @@ TEST(ResultsReading, AFileNoLessonMakesIsRefusedSayingWhatWasFound)
         {"a surrogate", withField(run, 1, 0, "Иванова\xED\xA0\x80"), 0, "не в кодировке UTF-8"},
         {"a code point above U+10FFFF", withField(run, 1, 0, "Иванова\xF4\x90\x80\x80"), 0, "не в кодировке UTF-8"},
         {"a time of ten thousand million seconds", withField(run, 2, 7, "9999999999"), 3, "больше суток"},
+        {"a negative time", withField(run, 2, 7, "-5.0"), 3, "должны быть числами"},
+        {"a time that is not a number", withField(run, 2, 7, "nan"), 3, "должны быть числами"},
         {"a total over a day", withField(run, totalRow, 7, "86400.1"), int(totalRow) + 1, "больше суток"},
         {"tasks over a day together", longDay, int(totalRow) + 1, "всех заданий вместе — больше суток"},
         {"a row of one field", header + "\"Иванова Анна\"\n", 2, "в строке 1\u00A0поле вместо 11"},
@@ -141,6 +146,8 @@ TEST(ResultsReading, AFileNoLessonMakesIsRefusedSayingWhatWasFound)
         {"a version that is not a number", withField(run, 1, 10, "два"), 2, "«два» — не номер"},
         {"another program's file with semicolons", "Фамилия;Оценка\r\nИванов;5\r\n", 1, "первое поле — «Фамилия»"},
         {"a column moved", withField(run, 0, 7, "Баллы"), 1, "на его месте «Баллы»"},
+        {"a column added after the last", saved.substr(0, header.size() - 1) + ",Оценка\n" + saved.substr(header.size()), 1,
+         "лишние столбцы после «Версия заданий»: «Оценка»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +158,32 @@ TEST(ResultsReading, AFileNoLessonMakesIsRefusedSayingWhatWasFound)
         EXPECT_EQ(fault->line, c.line) << fault->fault;
         EXPECT_EQ(checkUtf8(fault->fault), Utf8Check::Valid) << fault->fault;
     }
+}
+
+TEST(ResultsReading, TasksTakingADayTogetherToTheTenthAreRead)
+{
+    // A day is the longest a file may give; the first task takes what the others leave of it.
+    const ExerciseSession run = turnsRun(17);
+    auto records = testing::csvRecords(resultsCsv("Иванова Анна", run));
+    const std::size_t totalRow = records.size() - 1;
+    long othersTenths = 0;
+    for (std::size_t r = 2; r < totalRow; ++r) {
+        const std::string& time = records[r][7];
+        double seconds = 0;
+        std::from_chars(time.data(), time.data() + time.size(), seconds);
+        othersTenths += std::lround(seconds * 10);
+    }
+    const long dayTenths = std::lround(LongestResultsSeconds * 10);
+    records[1][7] = std::to_string((dayTenths - othersTenths) / 10) + "." + std::to_string((dayTenths - othersTenths) % 10);
+    records[totalRow][7] = std::to_string(dayTenths / 10) + ".0";
+    std::string csv;
+    for (const auto& record : records) {
+        for (std::size_t i = 0; i < record.size(); ++i)
+            csv += (i ? "," : "") + testing::quotedField(record[i]);
+        csv += "\n";
+    }
+    const ResultsFileContent content = read(csv);
+    EXPECT_EQ(content.totalSeconds, LongestResultsSeconds) << "a run of a day is not one of more";
 }
 
 TEST(ResultsReading, AReasonQuotesOnlyTheStartOfAFieldCutBetweenLetters)
