@@ -195,6 +195,9 @@ std::string layoutFault(const XmlNode& svg)
         if (transform.rfind("translate(", 0) != 0 || comma == std::string::npos)
             return "a glyph not placed by translate()";
         const double tx = numberIn(transform.substr(10, comma - 10)), ty = numberIn(transform.substr(comma + 1));
+        const auto uses = group->all("use");
+        if (std::none_of(uses.begin(), uses.end(), [](const XmlNode* use) { return use->attributes.at("xlink:href") == "#grid"; }))
+            return "glyph " + std::to_string(placed.size() + 1) + " without its grid of discs";
         const Box box{tx + glyph.left, ty + glyph.top, tx + glyph.right, ty + glyph.bottom};
         if (box.left < 0 || box.top < 0 || box.right > width || box.bottom > height)
             return "glyph " + std::to_string(placed.size() + 1) + " not inside the picture";
@@ -209,6 +212,15 @@ std::string layoutFault(const XmlNode& svg)
         }
         placed.push_back(box);
     }
+    // No blank band beyond a margin: a picture taller or wider than its glyphs shows them smaller.
+    double right = 0, bottom = 0;
+    for (const Box& box : placed) {
+        right = std::max(right, box.right);
+        bottom = std::max(bottom, box.bottom);
+    }
+    if (width - right > 24 || height - bottom > 24)
+        return "a blank band of " + std::to_string(int(width - right)) + " px on the right, " +
+               std::to_string(int(height - bottom)) + " px below the glyphs";
     return {};
 }
 
