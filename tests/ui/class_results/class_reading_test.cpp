@@ -107,6 +107,7 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     auto& progress = part<QProgressBar>(window, "ReadingProgress");
 
     QSignalSpy read(&window, &ClassResultsWindow::classRead);
+    QSignalSpy moved(&progress, &QProgressBar::valueChanged);
     int ticks = 0, progressSeen = 0, furthest = 0;
     QTimer tick;
     tick.setInterval(10);
@@ -126,6 +127,8 @@ TEST_F(ReadingAClass, WhileALargeClassIsReadTheProgramAnswersAndShowsProgress)
     EXPECT_GT(ticks, 0) << "the timer never ticked while the class was read: was the window's thread busy?";
     EXPECT_GT(progressSeen, 0) << "no progress shown part-way";
     EXPECT_GT(furthest, Files / 2) << "the bar stopped moving early: its furthest part-way was " << furthest;
+    // A few updates a second, not one a file: each is a queued call the window's thread must answer.
+    EXPECT_LT(moved.size(), Files / 4) << "the bar was moved " << moved.size() << " times for " << Files << " files";
     EXPECT_EQ(progress.maximum(), Files);
     EXPECT_FALSE(progress.isVisible()) << "the progress bar stays after the reading";
     EXPECT_EQ(int(window.overview().students.size()), Files);
