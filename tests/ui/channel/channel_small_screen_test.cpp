@@ -78,7 +78,9 @@ void expectTableWhole(const QTableView& table)
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
+    // A chart drawn anew lays its legend out in a layout request of its own, posted by the first.
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
 }
 
 // Every text the chart draws: none shortened, none over another, all within the chart; and
@@ -219,6 +221,13 @@ TEST_F(ThreeFonts, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
     ASSERT_TRUE(finished.wait(60'000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return channel.results().size() == 3 && channel.results()[2].estimated; }, 20'000))
         << "the file's font was never estimated";
+    // The count of the file's font is held, so that no figure arriving draws the charts anew while
+    // they are looked at; it may have ended already, and then the legend names no estimate.
+    auto& stop = part<QPushButton>(channel, "Stop");
+    if (stop.isEnabled())
+        QTest::mouseClick(&stop, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stop.isEnabled(); }, 60'000)) << "the count was never stopped";
+    const QString fileFontCurve = fontCurveName(channel.results()[2]);
     auto& tabs = part<QTabWidget>(channel, "ChannelTabs");
     auto& projector = part<QCheckBox>(channel, "ProjectorLook");
     for (const bool large : {false, true}) {
@@ -252,8 +261,7 @@ TEST_F(ThreeFonts, OnANetbookTheNoiseWindowShowsThreeFontsWholeInBothLooks)
             for (QAbstractAxis* axis : part<QChartView>(channel, "RateChart").chart()->axes())
                 if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
                     labels += categories->categoriesLabels();
-            labels << QStringLiteral("шрифт программы") << QStringLiteral("шрифт лаборатории")
-                   << QStringLiteral("шрифт мой_шрифт.txt — оценка");
+            labels << QStringLiteral("шрифт программы") << QStringLiteral("шрифт лаборатории") << fileFontCurve;
             expectChartWhole(part<QChartView>(channel, "RateChart"), leastPixels, labels);
             expectRatesFillThePlot(part<QChartView>(channel, "RateChart"));
             expectLinesSolid(part<QChartView>(channel, "RateChart"));
