@@ -598,6 +598,16 @@ TEST_F(ClassResults, AStudentsPageDrawsEachTasksGlyphsAndTheFilesPoints)
     borisPage->close();
 }
 
+// The report's text on the report's pages, laid out as it comes, with no row kept whole.
+void layOutUnguarded(QTextDocument& document, QPdfWriter& pdf, const ClassOverview& overview, QDate date)
+{
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
+    document.documentLayout()->setPaintDevice(&pdf);
+    document.setPageSize(QSizeF(pdf.width(), pdf.height()));
+    document.setHtml(classReportHtml(overview, date));
+}
+
 // A report of a long class with names of one to three lines: unguarded, a row of its table runs
 // onto the next page; laid out, none does, and every student is in it.
 TEST_F(ClassResults, NoRowOfTheReportBreaksAcrossPages)
@@ -617,13 +627,8 @@ TEST_F(ClassResults, NoRowOfTheReportBreaksAcrossPages)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                  QPageLayout::Millimeter));
-
     QTextDocument unguarded;
-    unguarded.documentLayout()->setPaintDevice(&pdf);
-    unguarded.setPageSize(QSizeF(pdf.width(), pdf.height()));
-    unguarded.setHtml(classReportHtml(overview, date));
+    layOutUnguarded(unguarded, pdf, overview, date);
     EXPECT_TRUE(firstBrokenRow(unguarded).has_value()) << "the test's class breaks no row even when nothing guards it";
 
     QTextDocument report;
@@ -663,12 +668,8 @@ TEST_F(ClassResults, TheReportsPagesAreFilledAndASmallClassNeedsNoMore)
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
         QTextDocument unguarded;
-        unguarded.documentLayout()->setPaintDevice(&pdf);
-        unguarded.setPageSize(QSizeF(pdf.width(), pdf.height()));
-        unguarded.setHtml(classReportHtml(overview, QDate(2027, 1, 3)));
+        layOutUnguarded(unguarded, pdf, overview, QDate(2027, 1, 3));
         QTextDocument report;
         layOutClassReport(report, pdf, overview, QDate(2027, 1, 3));
         if (size == 3)
