@@ -43,7 +43,6 @@ public:
     // Stops the count going on; it waits, kept, for `goOn`.
     void stop();
     void goOn();
-    bool isWorking() const { return worker_ != nullptr; }
     // Counting a font wanted now.
     bool isCounting() const;
     bool hasStoppedCount() const;

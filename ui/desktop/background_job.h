@@ -29,7 +29,6 @@ public:
     // Stops the work, waits for it and tells `finished` at once: for a dialog that closes.
     void stopAndFinish();
     bool running() const { return thread_ != nullptr; }
-    bool stopped() const { return stopAsked_; }
 
 private:
     void finish();
