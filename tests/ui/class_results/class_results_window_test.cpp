@@ -195,6 +195,11 @@ TEST_F(ClassResults, AFolderOfFilesIsReadCheckedAgainAndCounted)
     // By kind: every task of the three runs, the skipped ones apart.
     const QAbstractItemModel& kinds = *part<QTableView>(window, "KindTable").model();
     ASSERT_EQ(kinds.rowCount(), KindCount);
+    // Each row is named by its kind: numbers beside them would read as students' places.
+    const QTableView& kindTable = part<QTableView>(window, "KindTable");
+    EXPECT_TRUE(kindTable.verticalHeader()->isHidden()) << "the table by kind numbers its rows";
+    // Its columns share the whole width: none left narrow beside room unused.
+    EXPECT_GE(kindTable.horizontalHeader()->length(), kindTable.viewport()->width() - 1) << "the table leaves room unused";
     int right = 0, skipped = 0, tasks = 0;
     for (const StudentResults& student : window.overview().students)
         for (const RecheckedTask& task : student.tasks) {
