@@ -2,6 +2,7 @@
 #include "board/task_glyphs.h"
 
 #include "engine/tasks/exercise_texts.h"
+#include "engine/tasks/task_words.h"
 
 #include <QStringList>
 
@@ -28,55 +29,40 @@ void orWith(Glyph& into, const Glyph& dots)
 std::vector<DotGridView::Matrix> taskMatrices(const Exercise& task, bool checked)
 {
     std::vector<DotGridView::Matrix> words;
-    const auto word = [&](int digit) {
+    for (const TaskWord& word : taskWords(task)) {
+        // The digit a design changes is the answer's own grid (answerMatrix).
+        if (task.kind == ExerciseKind::Design && word.digit == task.designDigit)
+            continue;
         DotGridView::Matrix matrix;
-        matrix.dots = task.font[digit];
-        matrix.caption = QString::number(digit);
-        matrix.spokenName = QStringLiteral("цифра %1").arg(digit);
-        for (int dot = 0; dot < GlyphDots; ++dot)
-            matrix.changed[dot] = task.font[digit][dot] != Glyphs[digit][dot];
-        return matrix;
-    };
-
-    switch (task.kind) {
-    case ExerciseKind::PairDistance:
-    case ExerciseKind::DifferingDots:
-        for (const int digit : task.digits) {
-            words.push_back(word(digit));
-            if (checked)
-                words.back().marked = task.differing;
+        matrix.dots = word.dots;
+        matrix.changed = word.changed;
+        if (word.digit < 0) {
+            matrix.caption = QStringLiteral("принято");
+            matrix.spokenName = QStringLiteral("принятое слово");
+        } else {
+            matrix.caption = QString::number(word.digit);
+            matrix.spokenName = QStringLiteral("цифра %1").arg(word.digit);
         }
-        break;
-    case ExerciseKind::SmallCode:
-        for (const int digit : task.digits) {
-            words.push_back(word(digit));
-            if (checked)
+        if (checked) {
+            switch (task.kind) {
+            case ExerciseKind::PairDistance:
+            case ExerciseKind::DifferingDots: matrix.marked = task.differing; break;
+            case ExerciseKind::SmallCode:
                 for (const DigitPair pair : task.closest)
-                    if (pair.first == digit || pair.second == digit)
-                        orWith(words.back().marked, differingDots(task.font[pair.first], task.font[pair.second]));
+                    if (pair.first == word.digit || pair.second == word.digit)
+                        orWith(matrix.marked, differingDots(task.font[pair.first], task.font[pair.second]));
+                break;
+            case ExerciseKind::Decoding:
+                if (word.digit < 0)
+                    matrix.marked = differingDots(task.received, task.font[task.sentDigit]);
+                else
+                    matrix.caption = QStringLiteral("%1: %2").arg(word.digit).arg(wordDistance(task.received, task.font[word.digit]));
+                break;
+            case ExerciseKind::DistancePower:
+            case ExerciseKind::Design: break;
+            }
         }
-        break;
-    case ExerciseKind::DistancePower: break;
-    case ExerciseKind::Decoding: {
-        DotGridView::Matrix received;
-        received.dots = task.received;
-        received.caption = QStringLiteral("принято");
-        received.spokenName = QStringLiteral("принятое слово");
-        if (checked)
-            received.marked = differingDots(task.received, task.font[task.sentDigit]);
-        words.push_back(received);
-        for (const int digit : task.digits) {
-            words.push_back(word(digit));
-            if (checked)
-                words.back().caption = QStringLiteral("%1: %2").arg(digit).arg(wordDistance(task.received, task.font[digit]));
-        }
-        break;
-    }
-    case ExerciseKind::Design:
-        for (const int digit : task.digits)
-            if (digit != task.designDigit)
-                words.push_back(word(digit));
-        break;
+        words.push_back(matrix);
     }
     return words;
 }
