@@ -18,6 +18,19 @@ DecodingCase decodingCaseOf(const ReceivedAnalysis& analysis)
     return analysis.correction == Correction::ToSent ? DecodingCase::Corrected : DecodingCase::WrongDigit;
 }
 
+// One digit of the pair, drawn, is the one sent: the dots on which it differs from the other.
+std::vector<int> drawSentDigit(Exercise& task, DigitPair pair, RandomSource& random)
+{
+    const bool fromFirst = random.below(2) == 0;
+    task.sentDigit = fromFirst ? pair.first : pair.second;
+    const Glyph& toward = task.font[fromFirst ? pair.second : pair.first];
+    std::vector<int> differing;
+    for (int dot = 0; dot < GlyphDots; ++dot)
+        if (task.font[task.sentDigit][dot] != toward[dot])
+            differing.push_back(dot);
+    return differing;
+}
+
 // Version 1: half the words have 1 to 3 dots flipped anywhere, which nearly always decode
 // right; the other half flip the dots on the way to a digit at most 3 away (another code word
 // arrives) or half the way to one at an even distance up to 6 (a word between the two).
@@ -38,13 +51,7 @@ void makeFirstVersionWord(Exercise& task, RandomSource& random)
                 near.push_back(pair);
         }
         const DigitPair pair = near[random.below(std::uint32_t(near.size()))];
-        const bool fromFirst = random.below(2) == 0;
-        task.sentDigit = fromFirst ? pair.first : pair.second;
-        const Glyph& toward = task.font[fromFirst ? pair.second : pair.first];
-        std::vector<int> differing;
-        for (int dot = 0; dot < GlyphDots; ++dot)
-            if (task.font[task.sentDigit][dot] != toward[dot])
-                differing.push_back(dot);
+        const std::vector<int> differing = drawSentDigit(task, pair, random);
         const int flips = halfway ? int(differing.size()) / 2 : int(differing.size());
         task.received = task.font[task.sentDigit];
         for (const int i : drawDistinct(random, int(differing.size()), flips))
@@ -71,13 +78,7 @@ void makeWordOfDrawnCase(Exercise& task, RandomSource& random)
             near.push_back(pair);
     for (;;) {
         const DigitPair pair = near[random.below(std::uint32_t(near.size()))];
-        const bool fromFirst = random.below(2) == 0;
-        task.sentDigit = fromFirst ? pair.first : pair.second;
-        const Glyph& toward = task.font[fromFirst ? pair.second : pair.first];
-        std::vector<int> dots;
-        for (int dot = 0; dot < GlyphDots; ++dot)
-            if (task.font[task.sentDigit][dot] != toward[dot])
-                dots.push_back(dot);
+        std::vector<int> dots = drawSentDigit(task, pair, random);
         // A corrected word has its flips anywhere.
         if (wanted == DecodingCase::Corrected) {
             dots.resize(GlyphDots);
